@@ -1,0 +1,30 @@
+#pragma once
+// The editor as the procedures see it: its state, its view and the platform services.
+
+#include "editor/EditorState.h"
+#include "editor/EditorView.h"
+
+class Beeper;
+class Dialogs;
+class Clock;
+class ComSender;
+class SoundSender;
+
+struct Services {
+  Beeper* beeper = nullptr;
+  Dialogs* dialogs = nullptr;
+  Clock* clock = nullptr;
+  ComSender* com = nullptr;      // the USB-serial transfer of a compiled program
+  SoundSender* sound = nullptr;  // the tone encoder and sound window
+};
+
+struct Editor {
+  EditorState st;
+  ProgramWide* wide = nullptr;  // never null once the window exists
+  EditorView* view = nullptr;   // never null: NullEditorView until a window attaches
+  Services svc;
+
+  // Helpers for the common notifications.
+  void changed(UiPart part) { view->uiChanged(part); }
+  MenuState& menu(MenuItem item) { return st.ui.menu[static_cast<int>(item)]; }
+};

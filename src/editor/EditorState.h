@@ -1,0 +1,196 @@
+#pragma once
+// The editor's whole program state, kept in one plain structure owned by the editor
+// window. The procedures of each subsystem are free functions over `Editor`
+// (Editor.h); widgets only mirror what is held here.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Grid dimensions: the used grid is x 0..98, y 0..58; the arrays are one larger.
+inline constexpr int kGridCols = 99;
+inline constexpr int kGridRows = 59;
+inline constexpr int kPicCols = 100;
+inline constexpr int kPicRows = 60;
+inline constexpr int kMaxCell = 5840;  // 58 * 99 + 98
+inline constexpr int kMaxIcons = 100;
+inline constexpr int kIconSlots = 101;  // Z, Palam, link table rows: 0..100
+inline constexpr int kEmpty = -1;
+inline constexpr int kLine = 999;
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kCellPitch = 59;
+
+inline constexpr int CellNumber(int x, int y) { return y * kGridCols + x; }
+inline constexpr int CellX(int cell) { return cell % kGridCols; }
+inline constexpr int CellY(int cell) { return cell / kGridCols; }
+
+template <typename T>
+using Grid = std::array<std::array<T, kPicRows>, kPicCols>;  // indexed [x][y]
+
+// Menu items whose state the program changes.
+enum class MenuItem : int {
+  新規, 開く, 差込読出, 上書き保存, 別名で保存, PrintNo1, PrintNo2, 区切2, 初期画面に戻る,
+  Delete, Copy, move, 取り消し, undo,
+  文法チェック, 通信, 文法自動, 音, 単音連続, 通信ポート,
+  バージョン, About,
+  Count
+};
+
+struct MenuState {
+  bool visible = true;
+  bool enabled = true;
+  QString caption;
+};
+
+// A scroll bar as the layout and the scrolling commands see it (values in pixels).
+struct ScrollBar {
+  int value = 0;
+  int min = 0;
+  int max = 0;
+  int smallChange = 30;
+  int largeChange = 1;
+};
+
+// A control's place: pixels for controls on the window, twips inside the scroll strips.
+struct Placement {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Where the controls go after a resize; a pure function of the window size (Layout.h).
+struct EditorLayout {
+  int windowWidthTwips = 0;   // W after capping
+  int windowHeightTwips = 0;  // H after capping
+  Placement frame3;    // vertical scroll strip (pixels): left, height; top 0
+  Placement frame4;    // horizontal scroll strip (pixels): top, width; left 0
+  Placement viewport;  // 編集窓 (pixels): width, height
+  Placement frame5;    // bottom panel (pixels): top
+  int vscrollHeight = 0;  // twips inside Frame3
+  int downTopTop = 0;     // 下TOP.Top, twips
+  int rowTextTop = 0;     // 縦座標.Top, twips
+  int bottomRightTop = 0; // 右下.Top, twips
+  int hscrollWidth = 0;   // twips inside Frame4
+  int rightTopLeft = 0;   // 右TOP.Left, twips
+  int colTextLeft = 0;    // 横座標.Left, twips
+  bool verticalApplied = false;  // step 2 ran (H > 4160)
+};
+
+// An icon picture Drow(n) on the canvas.
+struct IconPicture {
+  bool visible = false;
+  int leftTwips = 0;
+  int topTwips = 0;
+  int kind = -1;  // face shown
+};
+
+// Everything a window shows that the program sets; the view re-reads a part when told.
+struct UiState {
+  std::array<MenuState, static_cast<int>(MenuItem::Count)> menu{};
+  QString messageText;           // text2
+  uint32_t messageColour = 0xFFFFFF;
+  std::array<uint32_t, 4> sheetButtonColour{0xF2E5C2, 0xF2E5C2, 0xF2E5C2, 0xF2E5C2};
+  std::array<QString, 4> sheetCaption{};
+  std::array<bool, 26> trayVisible{};  // bmp(32 + k), k = 0..25
+  int undoPicture = 1;     // 戻す shows 戻す0 (undo available) or 戻す1
+  int grammarPicture = 0;  // 文法 shows 文法0..文法3
+  QString memo;            // Text1, CR LF line breaks
+  int memoSetByProgram = 0;  // counts memo texts set by the program (a load, not typing)
+  bool setButtonVisible = false;  // 設定: an icon's properties are being edited
+  QString TXdata;
+  bool TXdataVisible = false;
+  Placement TXdataPlacement;  // pixels
+  ScrollBar hscroll;
+  ScrollBar vscroll;
+  EditorLayout layout;
+  Placement marker;  // 位置, twips in Frame5
+  int canvasLeft = 0;  // 編集エリア inside 編集窓, pixels
+  int canvasTop = 0;
+  bool debugPanelVisible = false;
+  QString text4;  // shows LastDirectory
+  bool windowEnabled = true;
+  std::array<IconPicture, kMaxIcons> drow{};
+};
+
+// The one-level undo snapshot, also the load buffer of sheets and files.
+struct UndoBuffer {
+  Grid<int16_t> Pic{};
+  Grid<int16_t> C{};
+  std::array<int32_t, kIconSlots> Z{};
+  std::array<QString, kIconSlots> Palam{};
+  int DrowPoint = 0;
+  int e_click = -1;
+  int PaletteKind = -1;
+  QString memo;
+  bool memoSet = false;  // the load named a memo (else the memo box keeps its text)
+  int hscroll = 0;
+  int vscroll = 0;
+};
+
+struct EditorState {
+  // Grid model.
+  Grid<int16_t> Pic{};
+  Grid<int16_t> C{};
+  std::array<int32_t, kIconSlots> Z{};
+  std::array<QString, kIconSlots> Palam{};
+  int DrowPoint = 0;
+  int e_click = -1;
+
+  // Selection, tray and click state.
+  int PaletteKind = -1;
+  int brink = 0;
+  int BlinkPhase = 0;
+  int Mflg = -1;
+  int BoxF = -1;
+  int BoxStartX = 0;
+  int BoxStartY = 0;
+  int BoxCols = 0;
+  int BoxRows = 0;
+
+  // Sheets and the program store (slots 0..3 sheets, 4 copy buffer, 5 unused).
+  std::array<std::array<QString, 3>, 6> ProgramStore{};
+  std::array<int, 5> SheetModified{};
+  std::array<QString, 4> SheetFileName{};
+  int CurrentSheet = 0;
+
+  // Undo.
+  UndoBuffer undo;
+  int UndoTaken = 0;
+
+  // Grammar check and code generation.
+  int GrammarStage = 0;
+  int GrammarPassed = 0;
+  std::array<std::array<int16_t, 11>, kIconSlots> IconLinkTable{};
+  int SendBusy = 0;
+  QString LastComResult;
+
+  // Option flags.
+  int debug = 0;
+  int key = 0;
+  int hex = 0;
+  int err = 0;
+  int sound = 0;
+  int tune = 0;
+  int p_bmp = 0;
+  int sumerr = 0;
+  int autosend = 0;
+  int commin = 0;
+  int commax = 16;
+  QString comspeed = QStringLiteral("9600,n,8,1");
+
+  // Paths.
+  QString AppPath;
+  QString LastDirectory;
+  QString LastFileTitle;
+
+  UiState ui;
+};
+
+// Values that outlive an editor window.
+struct ProgramWide {
+  int StartMode = 0;
+  int SavedComPort = 0;
+  QString SoundBits;
+  QString ChosenPrinter;
+};

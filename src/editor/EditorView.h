@@ -1,0 +1,45 @@
+#pragma once
+// The port through which the editor's procedures reach the window. Painting on the
+// canvas is a command (the canvas keeps what was drawn); everything else lives in
+// UiState and the view is told which part to show again.
+
+#include <cstdint>
+
+enum class UiPart {
+  Menu,
+  Message,
+  SheetButtons,
+  Tray,
+  UndoPicture,
+  GrammarPicture,
+  Memo,
+  PropertyPanel,
+  TXdata,
+  Viewport,
+  Layout,
+  DebugPanel,
+  WindowEnabled,
+  Text4,
+};
+
+class EditorView {
+ public:
+  virtual ~EditorView() = default;
+  // Fills the canvas rectangle whose corner pixels (both included) are given; 0x00BBGGRR.
+  virtual void fillBox(int left, int top, int right, int bottom, uint32_t bgr) = 0;
+  // Drow(n) changed (place, face or visibility): UiState::drow[n].
+  virtual void iconChanged(int n) = 0;
+  // The value labels of icon n are to be drawn again (or hidden when the icon is free).
+  virtual void iconLabelsChanged(int n) { (void)n; }
+  virtual void uiChanged(UiPart part) = 0;
+  // The canvas takes the keyboard focus when it is visible.
+  virtual void focusCanvas() {}
+};
+
+// A view that shows nothing: for procedures run before a window exists and for tests.
+class NullEditorView : public EditorView {
+ public:
+  void fillBox(int, int, int, int, uint32_t) override {}
+  void iconChanged(int) override {}
+  void uiChanged(UiPart) override {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Editor;
+
+// Empties the property panel and hides 設定.
+void ClearPropertyArea(Editor& ed);

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Editor;
+
+// Prepares the robot port settings at start-up.
+void InitSerialPort(Editor& ed);

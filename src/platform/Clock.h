@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// A millisecond clock, and the blocking wait that is built on it.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual int64_t milliseconds() = 0;
+  // Returns once the clock has advanced by ms; pumps nothing.
+  virtual void waitMilliseconds(int ms) = 0;
+};
+
+class SteadyClock : public Clock {
+ public:
+  int64_t milliseconds() override;
+  void waitMilliseconds(int ms) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+// Message boxes and file dialogs, answering synchronously.
+class Dialogs {
+ public:
+  enum class Icon { None, Information, Warning, Error, Question };
+  enum class Buttons { Ok, YesNo };
+  enum class Answer { Ok, Yes, No };
+  enum class DefaultButton { First, Second };
+
+  struct Message {
+    QString text;   // CR, LF and CR LF are line breaks
+    QString title;  // empty: the application title
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    DefaultButton defaultButton = DefaultButton::First;
+  };
+
+  struct FileRequest {
+    bool save = false;
+    QString filter;      // "description(*.ext)|*.ext"
+    QString initialDir;  // may be empty
+    QString fileName;    // preset
+  };
+
+  virtual ~Dialogs() = default;
+  virtual Answer message(const Message& m) = 0;
+  // Returns the chosen path, or an empty text when cancelled.
+  virtual QString chooseFile(const FileRequest& r) = 0;
+};

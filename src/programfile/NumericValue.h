@@ -1,0 +1,19 @@
+#pragma once
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+// Reads a number from the start of a text, the one rule for every number read from text:
+// ASCII blanks are skipped before and inside the digits; an optional sign, digits, an
+// optional decimal point and digits, and an optional exponent ("E") follow; "&H" starts a
+// hexadecimal number. Reading stops at the first other character; no number reads 0.
+// Independent of the locale.
+double NumericValue(QStringView text);
+
+// Rounds to the nearest integer, halves to the even neighbour; nothing when the value
+// does not fit (or is not a number).
+std::optional<int32_t> RoundToInt32(double v);
+std::optional<int16_t> RoundToInt16(double v);
+
+// NumericValue rounded into 32 bits; nothing when it does not fit.
+std::optional<int32_t> NumericInt(QStringView text);

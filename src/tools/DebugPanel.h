@@ -1,0 +1,5 @@
+#pragma once
+
+struct Editor;
+
+void HideDebugPanel(Editor& ed);
