@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+struct Editor;
+
+// The one-level undo snapshot (also the load buffer of sheets and files).
+void TakeUndoSnapshot(Editor& ed);
+void RestoreUndoSnapshot(Editor& ed);
+void 戻す_Click(Editor& ed);
+void 取り消し_Click(Editor& ed);
+
+// True when no further icon may be created (the caller abandons its operation).
+bool EnsureIconCapacity(Editor& ed, const QString& title);
+void CheckIconCapacity(Editor& ed);
+
+// Renumbers the icons 0..DrowPoint-1 without gaps, keeping their order and places.
+void 前詰め_Click(Editor& ed);

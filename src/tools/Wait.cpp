@@ -1,0 +1,8 @@
+#include "tools/Wait.h"
+
+#include "editor/Editor.h"
+#include "platform/Clock.h"
+
+void WaitMilliseconds(Editor& ed, int ms) {
+  if (ed.svc.clock) ed.svc.clock->waitMilliseconds(ms);
+}
