@@ -1,0 +1,30 @@
+#pragma once
+
+struct Editor;
+
+// The canvas spans 50 × 59 by 30 × 59 pixels; the overview maps it onto 2360 × 990 twips
+// at (250, 430) in the bottom panel.
+inline constexpr int kCanvasSpanX = 2950;
+inline constexpr int kCanvasSpanY = 1770;
+inline constexpr int kOverviewWidth = 2360;
+inline constexpr int kOverviewHeight = 990;
+inline constexpr int kOverviewLeft = 250;
+inline constexpr int kOverviewTop = 430;
+
+void 左上_Click(Editor& ed);
+void 左TOP_Click(Editor& ed);
+void 右TOP_Click(Editor& ed);
+void 上TOP_Click(Editor& ed);
+void 下TOP_Click(Editor& ed);
+void 右下_Click(Editor& ed);
+// The scroll bars moved (by the user or the program).
+void HScroll1_Change(Editor& ed, int value);
+void VScroll1_Change(Editor& ed, int value);
+void ScrollStepRight(Editor& ed);
+void ScrollStepDown(Editor& ed);
+void ScrollStepLeft(Editor& ed);
+void ScrollStepUp(Editor& ed);
+// Overview drag; X and Y in twips on the picture, button 1 = left alone.
+void パラメータ_MouseMove(Editor& ed, int button, int shift, int X, int Y);
+void パラメータ_MouseUp(Editor& ed, int button, int shift, int X, int Y);
+void RedrawViewport(Editor& ed);

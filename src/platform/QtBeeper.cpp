@@ -1,0 +1,5 @@
+#include "platform/QtBeeper.h"
+
+#include <QApplication>
+
+void QtBeeper::beep() { QApplication::beep(); }

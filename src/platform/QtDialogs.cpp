@@ -1,0 +1,59 @@
+#include "platform/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+QString QtFileFilter(const QString& filter) {
+  const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+  if (bar < 0) return filter;
+  const QString description = filter.left(bar);
+  const QString pattern = filter.mid(bar + 1);
+  const qsizetype open = description.indexOf(QLatin1Char('('));
+  const QString name = open < 0 ? description : description.left(open);
+  return name + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+Dialogs::Answer QtDialogs::message(const Message& m) {
+  QMessageBox box(parent_);
+  QString text = m.text;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.setText(text);
+  box.setWindowTitle(m.title.isEmpty() ? QStringLiteral("Quillmora") : m.title);
+  switch (m.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  if (m.buttons == Buttons::YesNo) {
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(m.defaultButton == DefaultButton::Second ? no : yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+  }
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+  return Answer::Ok;
+}
+
+QString QtDialogs::chooseFile(const FileRequest& r) {
+  QFileDialog dialog(parent_);
+  dialog.setNameFilter(QtFileFilter(r.filter));
+  if (!r.initialDir.isEmpty()) dialog.setDirectory(r.initialDir);
+  if (r.save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The overwrite question is the program's own.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
