@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -396,6 +397,19 @@ void EditorWindow::buildHiddenControls() {
     x += 68;
   }
   debugPanel_->hide();
+  // The debug displays, the capture holder and the rubber band stay hidden until their
+  // commands use them.
+  for (int i = 0; i < 5; ++i) {
+    auto* t = new QLineEdit(central_);
+    t->hide();
+  }
+  auto* list1 = new QListWidget(central_);
+  list1->hide();
+  auto* picture1 = new QLabel(central_);
+  picture1->hide();
+  auto* shape1 = new QFrame(canvas_);
+  shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  shape1->hide();
 }
 
 bool EditorWindow::load(const QString& commandLine) {

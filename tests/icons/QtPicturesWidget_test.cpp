@@ -133,8 +133,8 @@ TEST(QtPictures, SecondCallReturnsTheCachedPixmap) {
 TEST(QtPictures, ContactSheetOnRequest) {
   const QByteArray target = qgetenv("QUILLMORA_PICTURE_SHEET");
   if (target.isEmpty()) GTEST_SKIP() << "QUILLMORA_PICTURE_SHEET not set";
-  const int scale = std::max(1, qEnvironmentVariableIntValue("QUILLMORA_PICTURE_SCALE"));
-  const int s = scale == 1 && !qEnvironmentVariableIsSet("QUILLMORA_PICTURE_SCALE") ? 3 : scale;
+  const int asked = qEnvironmentVariableIntValue("QUILLMORA_PICTURE_SCALE");
+  const int s = asked > 0 ? asked : 3;
   const int cell = 52;
   QImage sheet(16 * cell * s, 7 * cell * s + 100 * s, QImage::Format_ARGB32);
   sheet.fill(QColor(0xFF, 0xFF, 0xFF));
