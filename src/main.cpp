@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include "editor/EditorWindow.h"
+#include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
+#include "platform/ProcessRunner.h"
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/QtBeeper.h"
 #include "platform/QtDialogs.h"
@@ -18,10 +20,14 @@ int main(int argc, char** argv) {
   QtBeeper beeper;
   QtDialogs dialogs;
   SteadyClock clock;
+  AlsaAudioOut audio;
+  LocalProcessRunner runner;
 
   EditorWindow::Platform platform;
   platform.wide = &wide;
   platform.guard = &guard;
+  platform.audio = &audio;
+  platform.runner = &runner;
   platform.services.beeper = &beeper;
   platform.services.dialogs = &dialogs;
   platform.services.clock = &clock;

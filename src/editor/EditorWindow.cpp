@@ -26,6 +26,8 @@
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
 #include "icons/QtPictures.h"
+#include "link/QtSoundSender.h"
+#include "link/VolumeMixer.h"
 
 namespace {
 
@@ -181,6 +183,11 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
   ed_.svc = platform.services;
   ed_.view = this;
   guard_ = platform.guard;
+  runner_ = platform.runner;
+  if (platform.audio && ed_.svc.clock) {
+    soundSender_ = std::make_unique<QtSoundSender>(ed_, *platform.audio, *ed_.svc.clock, this);
+    ed_.svc.sound = soundSender_.get();
+  }
 
   setWindowTitle(QStringLiteral("Quillmora 編集"));
   setWindowIcon(AppLogo());
@@ -252,8 +259,12 @@ void EditorWindow::buildMenus() {
   add(tool, MenuItem::通信, nothing);
   add(tool, MenuItem::文法自動, nothing);
   tool->addSeparator();
-  add(tool, MenuItem::音, nothing);
-  add(tool, MenuItem::単音連続, nothing);
+  add(tool, MenuItem::音, [this] {
+    if (runner_) 音_Click(ed_, *runner_);
+  });
+  add(tool, MenuItem::単音連続, [this] {
+    if (soundSender_) soundSender_->単音連続_Click();
+  });
   add(tool, MenuItem::通信ポート, nothing);
 
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
@@ -439,7 +450,8 @@ void EditorWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* e) {
-  if (Form_QueryUnload(ed_, 0)) {
+  // The sound window runs its own wait; the editor must outlive it.
+  if ((soundSender_ && soundSender_->soundWindowOpen()) || Form_QueryUnload(ed_, 0)) {
     e->ignore();
     return;
   }

@@ -24,6 +24,9 @@ class QRadioButton;
 class QListWidget;
 class InstanceGuard;
 class Clock;
+class AudioOut;
+class ProcessRunner;
+class QtSoundSender;
 
 // The canvas 編集エリア: a persistent picture of the painted cells, with the icons on top.
 class CanvasWidget : public QWidget {
@@ -83,6 +86,8 @@ class EditorWindow : public QMainWindow, private EditorView {
   struct Platform {
     ProgramWide* wide = nullptr;
     InstanceGuard* guard = nullptr;
+    AudioOut* audio = nullptr;        // the sound link's output
+    ProcessRunner* runner = nullptr;  // starts the volume mixer
     Services services;
   };
   explicit EditorWindow(const Platform& platform, QWidget* parent = nullptr);
@@ -128,6 +133,8 @@ class EditorWindow : public QMainWindow, private EditorView {
 
   Editor ed_;
   InstanceGuard* guard_ = nullptr;
+  ProcessRunner* runner_ = nullptr;
+  std::unique_ptr<QtSoundSender> soundSender_;
   bool loaded_ = false;
   bool settingMemo_ = false;
 

@@ -1,0 +1,33 @@
+#include "link/QtSoundSender.h"
+
+#include "editor/Editor.h"
+#include "link/ToneEncoder.h"
+
+QtSoundSender::QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* owner,
+                             SoundWindowWaits waits)
+    : ed_(ed), out_(out), clock_(clock), owner_(owner), waits_(waits) {}
+
+void QtSoundSender::BuildSoundBitString(const QString& hexText) {
+  // A send that arrives while the window plays (a key or timer pumped meanwhile) is dropped.
+  if (windowOpen_) return;
+  const SoundEncoding enc = BuildSoundBits(hexText, ed_.st.sound, ed_.st.sumerr, ed_.st.ui.memo);
+  if (enc.writesTXdata) {
+    ed_.st.ui.TXdata = enc.TXdata;
+    ed_.changed(UiPart::TXdata);
+  }
+  ed_.wide->SoundBits = enc.SoundBits;
+  showSoundWindow();
+}
+
+void QtSoundSender::単音連続_Click() {
+  if (windowOpen_) return;
+  ed_.wide->SoundBits = BuildContinuousToneBits();
+  showSoundWindow();
+}
+
+void QtSoundSender::showSoundWindow() {
+  windowOpen_ = true;
+  SoundSendWindow window(ed_.wide->SoundBits, out_, clock_, owner_, waits_);
+  window.exec();
+  windowOpen_ = false;
+}

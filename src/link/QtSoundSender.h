@@ -1,0 +1,34 @@
+#pragma once
+#include "link/Senders.h"
+#include "link/SoundSendWindow.h"
+
+struct Editor;
+class AudioOut;
+class Clock;
+class QWidget;
+
+// Sends a compiled program as sound: encodes it into the program-wide SoundBits and plays
+// them in a new modal sound window owned by the editor window.
+class QtSoundSender : public SoundSender {
+ public:
+  QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* owner,
+                SoundWindowWaits waits = SoundWindowWaits());
+
+  void BuildSoundBitString(const QString& hexText) override;
+  // The menu item 単音連続, the editor's key command and the message-area zone: the
+  // volume-adjustment tone.
+  void 単音連続_Click();
+
+  // While the sound window is open the editor must not close.
+  bool soundWindowOpen() const { return windowOpen_; }
+
+ private:
+  void showSoundWindow();
+
+  Editor& ed_;
+  AudioOut& out_;
+  Clock& clock_;
+  QWidget* owner_;
+  SoundWindowWaits waits_;
+  bool windowOpen_ = false;
+};

@@ -1,0 +1,95 @@
+// The real ALSA output, pointed by the user's ALSA configuration at a file or at a
+// device that does not exist.
+#include <gtest/gtest.h>
+#include <alsa/asoundlib.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "link/SampleRenderer.h"
+#include "link/SoundPlayback.h"
+#include "link/ToneEncoder.h"
+#include "platform/AlsaAudioOut.h"
+#include "platform/Clock.h"
+#include "support/ToneDecoder.h"
+
+namespace {
+
+class AlsaAudioOutTest : public testing::Test {
+ protected:
+  // The configuration is read on the library's first use in a process and kept; dropping
+  // it makes the next open read ours.
+  void UseConfiguration(const QString& defaultPcm) {
+    QDir(dir_.path()).mkpath(QStringLiteral("alsa"));
+    QFile rc(dir_.filePath(QStringLiteral("alsa/asoundrc")));
+    ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+    rc.write(("pcm.!default { " + defaultPcm + " }\n").toUtf8());
+    rc.close();
+    saved_ = qgetenv("XDG_CONFIG_HOME");
+    hadSaved_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+    snd_config_update_free_global();
+  }
+  void TearDown() override {
+    if (hadSaved_) qputenv("XDG_CONFIG_HOME", saved_);
+    else qunsetenv("XDG_CONFIG_HOME");
+    snd_config_update_free_global();
+  }
+
+  QTemporaryDir dir_;
+  QByteArray saved_;
+  bool hadSaved_ = false;
+  SteadyClock clock_;
+};
+
+void Pump() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+
+TEST_F(AlsaAudioOutTest, PlaysTheRenderedBytesToTheDefaultPcm) {
+  const QString raw = dir_.filePath(QStringLiteral("out.raw"));
+  UseConfiguration("type file slave.pcm \"null\" file \"" + raw + "\" format \"raw\"");
+
+  const QString hex = QStringLiteral("01 3A 5C C4 B4 E1 F1 F9 00 00 00 00 00 00 00 00 51 00 FF 50");
+  const QString bits = BuildSoundBits(hex, 1, 0, QString()).SoundBits;
+  AlsaAudioOut out;
+  const PlaybackResult r = PlaySoundBits(out, bits, clock_, &Pump);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.text, QStringLiteral("送信完了"));
+
+  QFile file(raw);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray played = file.readAll();
+  QByteArray expected(qsizetype(CountSampleBytes(bits)), '\0');
+  FillSampleBuffer(bits, expected);
+  EXPECT_EQ(played, expected);
+  const auto symbols = tonetest::SamplesToSymbols(played);
+  ASSERT_TRUE(symbols);
+  EXPECT_EQ(tonetest::DecodePulseWidth(*symbols), (std::vector<int>{0x51, 0x00, 0xFF, 0x50}));
+}
+
+TEST_F(AlsaAudioOutTest, TheAdjustmentToneIsShorterThanTheDeviceBufferAndStillPlays) {
+  const QString raw = dir_.filePath(QStringLiteral("tone.raw"));
+  UseConfiguration("type file slave.pcm \"null\" file \"" + raw + "\" format \"raw\"");
+  AlsaAudioOut out;
+  EXPECT_EQ(PlaySoundBits(out, BuildContinuousToneBits(), clock_, &Pump).code, 0);
+  QFile file(raw);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.size(), 2052);
+}
+
+TEST_F(AlsaAudioOutTest, AMissingDeviceGivesThePlatformsText) {
+  UseConfiguration("type hw card 29 device 0");
+  AlsaAudioOut out;
+  const PlaybackResult r = PlaySoundBits(out, BuildContinuousToneBits(), clock_, &Pump);
+  EXPECT_LT(r.code, 0);
+  EXPECT_EQ(r.text, QString::fromLocal8Bit(snd_strerror(r.code)));
+  EXPECT_FALSE(r.text.isEmpty());
+  // Calls on a device that never opened fail quietly.
+  int64_t played = -1;
+  EXPECT_LT(out.write(QByteArray(12, char(128))), 0);
+  EXPECT_LT(out.playedBytes(played), 0);
+  EXPECT_EQ(played, 0);
+}
+
+}  // namespace

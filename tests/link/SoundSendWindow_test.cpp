@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "editor/Editor.h"
+#include "link/QtSoundSender.h"
+#include "link/SampleRenderer.h"
+#include "link/SoundSendWindow.h"
+#include "support/FakeAudioOut.h"
+#include "support/RecordingView.h"
+
+namespace {
+
+const QString kProgram51 = QStringLiteral("01 3A 5C C4 B4 E1 F1 F9 00 00 00 00 00 00 00 00 51 00 FF 50");
+
+QByteArray Render(const QString& bits) {
+  QByteArray pcm(qsizetype(CountSampleBytes(bits)), '\0');
+  FillSampleBuffer(bits, pcm);
+  return pcm;
+}
+
+void PressEscape(QWidget* w) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+TEST(SoundSendWindow, PlaysWhenShownAndClosesItselfWhenDone) {
+  FakeAudioOut out;
+  out.bytesPerPoll = 5000;
+  SteppingClock clock;
+  SoundSendWindow w(QString(1000, u'1'), out, clock, nullptr);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中"));
+  EXPECT_TRUE(w.lblInfo->font().bold());
+  EXPECT_EQ(w.lblInfo->font().pointSize(), 12);
+  EXPECT_TRUE(w.cmdDummy->isHidden());
+
+  struct Seen {
+    bool visible, playing, dummyShown;
+    QString text;
+  };
+  std::vector<Seen> seen;
+  out.onPoll = [&] {
+    // Neither Esc nor the close box ends the window while it plays.
+    PressEscape(&w);
+    w.close();
+    seen.push_back({w.isVisible(), w.playing(), w.cmdDummy->isVisible(), w.lblInfo->text()});
+  };
+  EXPECT_EQ(w.exec(), QDialog::Accepted);
+  EXPECT_EQ(w.sendResult(), 0);
+  EXPECT_EQ(w.lblInfo->text(), QStringLiteral("送信完了"));
+  EXPECT_TRUE(w.cmdDummy->isHidden());
+  EXPECT_EQ(out.written, Render(QString(1000, u'1')));
+  ASSERT_EQ(seen.size(), 3u);  // 12000 bytes at 5000 a poll
+  for (const Seen& s : seen) {
+    EXPECT_TRUE(s.visible && s.playing && s.dummyShown);
+    EXPECT_EQ(s.text, QStringLiteral("ただいま音で送信中・・・\nしばらくお待ちください"));
+  }
+}
+
+TEST(SoundSendWindow, AnErrorStaysUntilTheUserClosesTheWindow) {
+  FakeAudioOut out;
+  out.openCode = -2;
+  SteppingClock clock;
+  SoundSendWindow w(QStringLiteral("10"), out, clock, nullptr, {kStallMarginMs, 600000});
+  QString shown;
+  bool visible = false;
+  QTimer::singleShot(50, &w, [&] {
+    shown = w.lblInfo->text();
+    visible = w.isVisible();
+    w.close();
+  });
+  EXPECT_EQ(w.exec(), QDialog::Rejected);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(shown, QStringLiteral("error -2"));
+  EXPECT_EQ(w.sendResult(), -2);
+}
+
+TEST(SoundSendWindow, AnErrorClosesByItselfAfterItsReadingTime) {
+  struct Case {
+    const char* name;
+    int openCode;
+    int64_t bytesPerPoll;
+    int code;
+  };
+  const Case cases[] = {
+      {"no device", -2, 1, -2},
+      {"stalled device", 0, 0, -ETIMEDOUT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeAudioOut out;
+    out.openCode = c.openCode;
+    out.bytesPerPoll = c.bytesPerPoll;
+    SteppingClock clock(100);
+    SoundSendWindow w(QStringLiteral("10"), out, clock, nullptr, {3000, 20});
+    EXPECT_EQ(w.exec(), QDialog::Rejected);
+    EXPECT_EQ(w.sendResult(), c.code);
+    EXPECT_EQ(w.lblInfo->text(), QStringLiteral("error %1").arg(c.code));
+  }
+}
+
+TEST(QtSoundSender, EncodesIntoTheProgramWideBitsAndPlaysThem) {
+  struct Case {
+    int sound;
+    QString TXdata;  // left as it was by the token framing
+  };
+  const Case cases[] = {
+      {0, QStringLiteral("before")},
+      {1, QStringLiteral("51 00 FF  sum=0 50")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sound);
+    TestEditor t;
+    t.ed.st.sound = c.sound;
+    t.ed.st.ui.TXdata = QStringLiteral("before");
+    FakeAudioOut out;
+    SteppingClock clock;
+    QtSoundSender sender(t.ed, out, clock, nullptr);
+    bool openDuringPlay = false;
+    out.onPoll = [&] { openDuringPlay = sender.soundWindowOpen(); };
+    sender.BuildSoundBitString(kProgram51);
+    EXPECT_EQ(t.ed.st.ui.TXdata, c.TXdata);
+    EXPECT_EQ(std::count(t.view.parts.begin(), t.view.parts.end(), UiPart::TXdata), c.sound ? 1 : 0);
+    EXPECT_FALSE(t.wide.SoundBits.isEmpty());
+    EXPECT_EQ(out.written, Render(t.wide.SoundBits));
+    EXPECT_TRUE(openDuringPlay);
+    EXPECT_FALSE(sender.soundWindowOpen());
+  }
+}
+
+TEST(QtSoundSender, AdjustmentTone) {
+  TestEditor t;
+  FakeAudioOut out;
+  SteppingClock clock;
+  QtSoundSender sender(t.ed, out, clock, nullptr);
+  sender.単音連続_Click();
+  EXPECT_EQ(t.wide.SoundBits, QString(171, u'1'));
+  EXPECT_EQ(out.written.size(), 2052);
+}
+
+}  // namespace
+
+// The folder's widget tests share one binary and one main(); whichever test file's main
+// the linker takes creates the application for all of them.
+__attribute__((weak)) int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
