@@ -156,7 +156,7 @@ struct EditorState {
 
   // Undo.
   UndoBuffer undo;
-  int UndoTaken = 0;
+  int UndoTaken = 1;  // 1: nothing to undo
 
   // Grammar check and code generation.
   int GrammarStage = 0;

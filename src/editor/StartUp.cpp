@@ -3,6 +3,7 @@
 #include "compiler/Grammar.h"
 #include "editor/Editor.h"
 #include "editor/MessageArea.h"
+#include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "link/SerialSetup.h"
@@ -136,9 +137,7 @@ bool Form_Load(Editor& ed, InstanceGuard* guard, const QString& commandLine, con
   s.SheetModified.fill(0);
   ResetGrammarState(ed);
   // Nothing to undo yet: restoring an empty snapshot would wipe BEGIN and END.
-  s.UndoTaken = 1;
-  s.ui.undoPicture = 1;
-  ed.changed(UiPart::UndoPicture);
+  MarkNothingToUndo(ed);
 
   const int startMode = ed.wide ? ed.wide->StartMode : 0;
   if (startMode > 10) LoadSampleSet(ed, startMode - 10);

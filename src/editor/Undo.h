@@ -9,6 +9,10 @@ void RestoreUndoSnapshot(Editor& ed);
 void 戻す_Click(Editor& ed);
 void 取り消し_Click(Editor& ed);
 
+// Shows that there is nothing to undo: 戻す greyed, 取り消し disabled, UndoTaken = 1.
+// The editor starts this way; a restore ends this way.
+void MarkNothingToUndo(Editor& ed);
+
 // True when no further icon may be created (the caller abandons its operation).
 bool EnsureIconCapacity(Editor& ed, const QString& title);
 void CheckIconCapacity(Editor& ed);

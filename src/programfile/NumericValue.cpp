@@ -2,85 +2,97 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <system_error>
-#include <limits>
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-int hexDigit(QChar c) {
-  if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
-  if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+int hexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
   return -1;
 }
+
+constexpr double kHuge = std::numeric_limits<double>::max();
+constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum from overflowing
 
 }  // namespace
 
 double NumericValue(QStringView text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  auto skipBlanks = [&] {
-    while (i < n && text[i] == u' ') ++i;
-  };
-  skipBlanks();
-  if (i + 1 < n && text[i] == u'&' && (text[i + 1] == u'H' || text[i + 1] == u'h')) {
-    i += 2;
+  // Blanks count nowhere, not even between the sign, the digits and the exponent, so they
+  // are dropped first. Only ASCII blanks: the ideographic space is text.
+  std::u16string s;
+  s.reserve(std::min<qsizetype>(text.size(), 64));
+  for (QChar c : text) {
+    if (c != u' ') s.push_back(c.unicode());
+  }
+  const size_t n = s.size();
+  size_t i = 0;
+
+  if (n >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h')) {
     double v = 0;
-    for (; i < n; ++i) {
-      if (text[i] == u' ') continue;
-      const int d = hexDigit(text[i]);
+    for (i = 2; i < n; ++i) {
+      const int d = hexDigit(s[i]);
       if (d < 0) break;
       v = v * 16 + d;
+      if (v > kHuge) v = kHuge;
     }
     return v;
   }
+
   bool negative = false;
-  if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  // Digits are gathered into plain ASCII text and converted once, so rounding is exact.
+  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+
+  // The digits are gathered into plain ASCII and converted once, so rounding is exact.
   std::string digits;
+  int intDigits = 0;      // significant digits before the point
+  int zerosAfterPoint = 0;  // zeros after the point before the first significant digit
+  bool significant = false;
   bool any = false;
-  for (; i < n; ++i) {
-    if (text[i] == u' ') continue;
-    if (!isDigit(text[i])) break;
-    digits += char(text[i].unicode());
+  for (; i < n && isDigit(s[i]); ++i) {
+    if (s[i] != u'0') significant = true;
+    if (significant) ++intDigits;
+    digits += char(s[i]);
     any = true;
   }
-  if (i < n && text[i] == u'.') {
+  if (i < n && s[i] == u'.') {
     ++i;
     digits += '.';
-    for (; i < n; ++i) {
-      if (text[i] == u' ') continue;
-      if (!isDigit(text[i])) break;
-      digits += char(text[i].unicode());
+    for (; i < n && isDigit(s[i]); ++i) {
+      if (s[i] != u'0') significant = true;
+      if (!significant) ++zerosAfterPoint;
+      digits += char(s[i]);
       any = true;
     }
   }
   if (!any) return 0.0;
-  if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-    qsizetype j = i + 1;
-    std::string exponent = "e";
-    if (j < n && (text[j] == u'-' || text[j] == u'+')) exponent += char(text[j++].unicode());
+
+  long exponent = 0;
+  if (i < n && (s[i] == u'E' || s[i] == u'e')) {
+    size_t j = i + 1;
+    bool expNegative = false;
+    if (j < n && (s[j] == u'-' || s[j] == u'+')) expNegative = s[j++] == u'-';
     bool expDigits = false;
-    for (; j < n; ++j) {
-      if (text[j] == u' ') continue;
-      if (!isDigit(text[j])) break;
-      if (exponent.size() < 8) exponent += char(text[j].unicode());
+    for (; j < n && isDigit(s[j]); ++j) {
+      exponent = std::min(exponent * 10 + (s[j] - u'0'), kExponentCap);
       expDigits = true;
     }
-    if (expDigits) digits += exponent;
+    if (!expDigits) exponent = 0;
+    if (expNegative) exponent = -exponent;
   }
+  if (!significant) return 0.0;
+  digits += 'e' + std::to_string(exponent);
+
   // from_chars ignores the locale, unlike strtod.
   double v = 0;
   const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
-    const bool tiny = digits.find("e-") != std::string::npos;
-    v = tiny ? 0.0 : std::numeric_limits<double>::max();
+    const long order = (intDigits > 0 ? intDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
+    v = order > 0 ? kHuge : 0.0;
   }
   return negative ? -v : v;
 }

@@ -4,10 +4,11 @@
 #include <optional>
 
 // Reads a number from the start of a text, the one rule for every number read from text:
-// ASCII blanks are skipped before and inside the digits; an optional sign, digits, an
-// optional decimal point and digits, and an optional exponent ("E") follow; "&H" starts a
-// hexadecimal number. Reading stops at the first other character; no number reads 0.
-// Independent of the locale.
+// ASCII blanks count nowhere (before, between the digits, around the sign and the exponent);
+// an optional sign, digits, an optional decimal point and digits, and an optional exponent
+// ("E" or "e") follow; "&H" starts a hexadecimal number. Reading stops at the first other
+// character; no number reads 0. A value beyond double reads as the largest double (or 0
+// when it is too small). Independent of the locale.
 double NumericValue(QStringView text);
 
 // Rounds to the nearest integer, halves to the even neighbour; nothing when the value

@@ -1,0 +1,350 @@
+#include "programfile/ProgramFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringView>
+#include <algorithm>
+#include <bitset>
+#include <cerrno>
+#include <iconv.h>
+
+#include "editor/Editor.h"
+#include "icons/IconCatalogue.h"
+#include "programfile/NumericValue.h"
+
+namespace {
+
+// ---- CP932 ----------------------------------------------------------------------------
+
+class Iconv {
+ public:
+  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Iconv() {
+    if (ok()) iconv_close(cd_);
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts in; an input sequence the target cannot hold (or a damaged one) is skipped
+  // by `skip(lead byte)` bytes and replaced by `replacement`.
+  QByteArray convert(const QByteArray& in, const QByteArray& replacement, size_t (*skip)(unsigned char)) {
+    QByteArray out;
+    out.resize(in.size() * 2 + 16);
+    char* ip = const_cast<char*>(in.constData());
+    size_t il = size_t(in.size());
+    size_t used = 0;
+    auto room = [&](size_t need) {
+      if (size_t(out.size()) - used < need) out.resize(qsizetype(used + need + out.size()));
+    };
+    while (il > 0) {
+      char* op = out.data() + used;
+      size_t ol = size_t(out.size()) - used;
+      const size_t r = iconv(cd_, &ip, &il, &op, &ol);
+      used = size_t(op - out.data());
+      if (r != size_t(-1)) break;
+      if (errno == E2BIG) {
+        room(64);
+      } else if (errno == EILSEQ || errno == EINVAL) {
+        const size_t step = std::min(il, std::max<size_t>(1, skip(static_cast<unsigned char>(*ip))));
+        ip += step;
+        il -= step;
+        room(size_t(replacement.size()));
+        std::copy(replacement.begin(), replacement.end(), out.data() + used);
+        used += size_t(replacement.size());
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      } else {
+        break;
+      }
+    }
+    out.resize(qsizetype(used));
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+size_t OneByte(unsigned char) { return 1; }
+
+// ---- Fields -----------------------------------------------------------------------------
+
+struct Field {
+  QString text;
+  bool quoted = false;
+  bool isEnd() const { return !quoted && text == u"END"; }
+};
+
+bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// A field ends at a comma or a line end; ASCII blanks around it are dropped; an empty line
+// is one empty field. A field that begins with a double quote runs to the next double
+// quote on the same line (or to the line end) and may hold commas; what stands between its
+// closing quote and the next comma or line end is dropped.
+class FieldReader {
+ public:
+  explicit FieldReader(QStringView text) : t_(text) {}
+
+  std::optional<Field> next() {
+    const qsizetype n = t_.size();
+    if (pos_ >= n) return std::nullopt;
+    while (pos_ < n && t_[pos_] == u' ') ++pos_;
+    Field f;
+    if (pos_ < n && t_[pos_] == u'"') {
+      f.quoted = true;
+      const qsizetype start = ++pos_;
+      while (pos_ < n && t_[pos_] != u'"' && !IsLineEnd(t_[pos_])) ++pos_;
+      f.text = t_.mid(start, pos_ - start).toString();
+      if (pos_ < n && t_[pos_] == u'"') ++pos_;
+      while (pos_ < n && t_[pos_] != u',' && !IsLineEnd(t_[pos_])) ++pos_;
+    } else {
+      const qsizetype start = pos_;
+      while (pos_ < n && t_[pos_] != u',' && !IsLineEnd(t_[pos_])) ++pos_;
+      qsizetype end = pos_;
+      while (end > start && t_[end - 1] == u' ') --end;
+      f.text = t_.mid(start, end - start).toString();
+    }
+    if (pos_ < n) {
+      if (t_[pos_] == u',') {
+        ++pos_;
+      } else if (t_[pos_] == u'\r') {
+        ++pos_;
+        if (pos_ < n && t_[pos_] == u'\n') ++pos_;
+      } else {
+        ++pos_;  // a bare LF
+      }
+    }
+    return f;
+  }
+
+ private:
+  QStringView t_;
+  qsizetype pos_ = 0;
+};
+
+// ---- Writing ----------------------------------------------------------------------------
+
+// The number print form: the sign place (a blank, or "-"), the digits, one trailing blank.
+QString PrintNumber(int v) {
+  return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(qint64(v))) + u' ';
+}
+
+// A text field that would not read back as it is goes inside double quotes: one holding a
+// comma, beginning or ending with a blank, or equal to "END". A double quote inside cannot
+// be quoted in this format, so such a field is written as it stands.
+QString TextField(const QString& text) {
+  if (text.contains(u'"')) return text;
+  const bool needsQuotes = text.contains(u',') || text.startsWith(u' ') || text.endsWith(u' ') || text == u"END";
+  return needsQuotes ? u'"' + text + u'"' : text;
+}
+
+// The memo's lines, whatever line breaks it holds (CR LF, CR or LF).
+QStringList MemoLines(const QString& memo) {
+  QString normal = memo;
+  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  return normal.split(u'\n');
+}
+
+int ClampedScroll(double v, const ScrollBar& bar) {
+  const double lo = bar.min;
+  const double hi = std::max(bar.min, bar.max);
+  return RoundToInt32(std::clamp(v, lo, hi)).value_or(bar.min);
+}
+
+}  // namespace
+
+QString ProgramFileReason(ProgramFileStatus status) {
+  switch (status) {
+    case ProgramFileStatus::BadLineCell: return QStringLiteral("接続線座標が異常です");
+    case ProgramFileStatus::BadIconCell: return QStringLiteral("アイコン座標が異常です");
+    case ProgramFileStatus::BadIconKind: return QStringLiteral("アイコン番号が異常です");
+    case ProgramFileStatus::BadSection: return QStringLiteral("データ区分が異常");
+    default: return {};
+  }
+}
+
+std::optional<QByteArray> EncodeCp932(const QString& text) {
+  Iconv cv("CP932", "UTF-8");
+  if (!cv.ok()) return std::nullopt;
+  return cv.convert(text.toUtf8(), QByteArrayLiteral("?"), &Utf8Length);
+}
+
+std::optional<QString> DecodeCp932(const QByteArray& bytes) {
+  Iconv cv("UTF-8", "CP932");
+  if (!cv.ok()) return std::nullopt;
+  return QString::fromUtf8(cv.convert(bytes, QByteArrayLiteral("\xEF\xBF\xBD"), &OneByte));
+}
+
+ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope scope) {
+  ProgramFileContents c;
+  auto fail = [&c](ProgramFileStatus s) {
+    c.status = s;
+    return c;
+  };
+  const auto text = DecodeCp932(bytes.left(kMaxProgramFileBytes));
+  if (!text) return fail(ProgramFileStatus::CannotOpen);
+  FieldReader r(*text);
+
+  const auto id = r.next();
+  if (!id || id->text != QLatin1String(kProgramFileIdentification)) return fail(ProgramFileStatus::WrongIdentification);
+
+  for (;;) {
+    const auto f = r.next();
+    if (!f) return fail(ProgramFileStatus::BadSection);
+    if (f->isEnd()) break;
+    if (f->text.isEmpty()) continue;
+    const auto p = NumericInt(f->text);
+    if (!p || *p < 0 || *p > kMaxCell || *p % 2 == 0) return fail(ProgramFileStatus::BadLineCell);
+    c.lineCells.push_back(*p);
+  }
+
+  std::bitset<kMaxCell + 1> used;
+  for (;;) {
+    const auto f = r.next();
+    if (!f) return fail(ProgramFileStatus::BadSection);
+    if (f->isEnd()) break;
+    const auto p = NumericInt(f->text);
+    // Icon cells have an even column and row: an even number that is no corner.
+    if (!p || *p < 0 || *p > kMaxCell || *p % 2 != 0 || CellX(*p) % 2 != 0 || used[size_t(*p)])
+      return fail(ProgramFileStatus::BadIconCell);
+    used[size_t(*p)] = true;
+    const auto palam = r.next();
+    if (!palam) return fail(ProgramFileStatus::BadSection);
+    const auto kind = NumericInt(QStringView(palam->text).left(2));
+    if (!kind || *kind < 0 || *kind >= kIconKinds) return fail(ProgramFileStatus::BadIconKind);
+    c.icons.push_back({*p, *kind, palam->text});
+  }
+  if (scope == ProgramFileScope::LinesAndIcons) return c;
+
+  auto f = r.next();
+  if (!f) return fail(ProgramFileStatus::BadSection);
+  c.memoSet = !f->isEnd();
+  if (c.memoSet) {
+    c.memo = f->text;
+    for (;;) {
+      f = r.next();
+      if (!f) return fail(ProgramFileStatus::BadSection);
+      if (f->isEnd()) break;
+      c.memo += QStringLiteral("\r\n") + f->text;
+    }
+  }
+  const auto h = r.next();
+  const auto v = r.next();
+  if (!h || !v) return fail(ProgramFileStatus::BadSection);
+  c.hscroll = NumericValue(h->text);
+  c.vscroll = NumericValue(v->text);
+  return c;
+}
+
+ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
+  const ProgramFileContents c = ParseProgramFile(bytes, ProgramFileScope::Whole);
+  if (c.status != ProgramFileStatus::Ok) return c.status;
+
+  EditorState& s = ed.st;
+  UndoBuffer& u = s.undo;
+  for (int x = 0; x < kGridCols; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      u.Pic[x][y] = kEmpty;
+      u.C[x][y] = 0;
+    }
+  }
+  for (int p : c.lineCells) u.Pic[CellX(p)][CellY(p)] = kLine;
+  const int count = int(std::min<size_t>(c.icons.size(), kMaxIcons));
+  for (int i = 0; i < count; ++i) {
+    const ProgramFileRecord& rec = c.icons[size_t(i)];
+    u.Z[i] = rec.cell;
+    u.Palam[i] = rec.palam;
+    u.Pic[CellX(rec.cell)][CellY(rec.cell)] = static_cast<int16_t>(rec.kind * 1000 + i);
+  }
+  u.DrowPoint = count;
+  for (int n = count; n < kMaxIcons; ++n) {
+    u.Z[n] = -1;
+    u.Palam[n] = QStringLiteral("***");
+  }
+  u.e_click = -1;
+  u.PaletteKind = -1;
+  u.memoSet = c.memoSet;
+  u.memo = c.memo;
+
+  if (c.memoSet) {
+    s.ui.memo = c.memo;
+    ++s.ui.memoSetByProgram;
+    ed.changed(UiPart::Memo);
+  }
+  s.ui.hscroll.value = ClampedScroll(c.hscroll, s.ui.hscroll);
+  s.ui.vscroll.value = ClampedScroll(c.vscroll, s.ui.vscroll);
+  u.hscroll = s.ui.hscroll.value;
+  u.vscroll = s.ui.vscroll.value;
+  ed.changed(UiPart::Viewport);
+  return ProgramFileStatus::Ok;
+}
+
+ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return ProgramFileStatus::CannotOpen;
+  const QByteArray bytes = f.read(kMaxProgramFileBytes);
+  if (f.error() != QFileDevice::NoError) return ProgramFileStatus::CannotOpen;
+  f.close();
+  return ReadProgramBytes(ed, bytes);
+}
+
+std::optional<QByteArray> ProgramFileBytes(const EditorState& s) {
+  const QString crlf = QStringLiteral("\r\n");
+  QString out = QLatin1String(kProgramFileIdentification) + crlf;
+
+  int k = 0;
+  for (int y = 0; y < kGridRows; ++y) {
+    for (int x = 0; x < kGridCols; ++x) {
+      if (s.Pic[x][y] != kLine) continue;
+      if (k % 20 != 0) out += u',';
+      out += PrintNumber(CellNumber(x, y));
+      ++k;
+      if (k % 20 == 0) out += crlf;
+    }
+  }
+  out += crlf + QStringLiteral("END") + crlf;
+
+  const int count = std::clamp(s.DrowPoint, 0, kMaxIcons);
+  for (int n = 0; n < count; ++n) {
+    if (s.Z[n] < 0) continue;
+    out += PrintNumber(s.Z[n]) + u',' + TextField(s.Palam[n]) + crlf;
+  }
+  out += QStringLiteral("END") + crlf;
+
+  for (const QString& line : MemoLines(s.ui.memo)) out += TextField(line) + crlf;
+  out += QStringLiteral("END") + crlf;
+  out += PrintNumber(s.ui.hscroll.value) + crlf;
+  out += PrintNumber(s.ui.vscroll.value) + crlf;
+  return EncodeCp932(out);
+}
+
+ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path) {
+  EditorState& s = ed.st;
+  ProgramFileWriteResult result;
+  const auto bytes = ProgramFileBytes(s);
+  if (!bytes) {
+    result.error = QStringLiteral("CP932 conversion is not available");
+  } else {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+      result.error = f.errorString();
+    } else if (f.write(*bytes) != bytes->size()) {
+      result.error = f.errorString();
+      f.cancelWriting();
+    } else if (!f.commit()) {
+      result.error = f.errorString();
+    } else {
+      result.ok = true;
+    }
+  }
+  // A file that does not hold the program leaves unsaved work behind.
+  if (s.CurrentSheet >= 0 && s.CurrentSheet < 4) s.SheetModified[s.CurrentSheet] = result.ok ? 0 : 1;
+  return result;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The program file (.tbk): CP932 text, every line ended by CR LF.
+//   identification line, line list (twenty cells a line) and an empty line end, "END",
+//   icon records "cell,parameters", "END", memo lines, "END", the two scroll values.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct Editor;
+struct EditorState;
+
+inline constexpr char kProgramFileIdentification[] = "Tobarin50 J";
+
+enum class ProgramFileStatus {
+  Ok,
+  CannotOpen,           // the file cannot be opened or read
+  WrongIdentification,  // written by something else: refused before anything changes
+  BadLineCell,          // "接続線座標が異常です"
+  BadIconCell,          // "アイコン座標が異常です"
+  BadIconKind,          // "アイコン番号が異常です"
+  BadSection,           // "データ区分が異常": a missing section or the file ends early
+};
+
+// The reason shown for a damaged file; empty for the other results.
+QString ProgramFileReason(ProgramFileStatus status);
+
+struct ProgramFileRecord {
+  int cell = 0;
+  int kind = 0;
+  QString palam;
+};
+
+// What a file holds, already checked. Line cells and records keep the file's order.
+struct ProgramFileContents {
+  ProgramFileStatus status = ProgramFileStatus::Ok;
+  std::vector<int> lineCells;
+  std::vector<ProgramFileRecord> icons;  // every record, also beyond the first hundred
+  bool memoSet = false;                  // false: the memo section was empty ("END" first)
+  QString memo;                          // CR LF between the lines
+  double hscroll = 0;
+  double vscroll = 0;
+};
+
+// How much of a file is needed: inserting into a program ignores the memo and the scroll
+// values, so a file cut short after its icon records still inserts.
+enum class ProgramFileScope { Whole, LinesAndIcons };
+
+// Files larger than this are read only this far (a program file is a few kilobytes).
+inline constexpr qint64 kMaxProgramFileBytes = 8 * 1024 * 1024;
+
+ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope scope = ProgramFileScope::Whole);
+
+// The whole-program read: on success the undo snapshot holds the program (at most 100
+// records, numbered in file order; no marked cell, no tray kind) and the memo box and the
+// scroll bars are set. The caller then restores the snapshot. On failure nothing changes.
+ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path);
+ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes);
+
+// The bytes of the program on the grid; nothing when CP932 conversion is unavailable.
+std::optional<QByteArray> ProgramFileBytes(const EditorState& s);
+
+// Writes the program on the grid to path, replacing the old file only once the new one is
+// complete. Success clears the current sheet's modified flag; failure sets it and returns
+// the system's reason.
+struct ProgramFileWriteResult {
+  bool ok = false;
+  QString error;
+};
+ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path);
+
+// CP932 through glibc iconv. Characters CP932 cannot hold are written as "?"; bytes that
+// are no CP932 read as U+FFFD. Nothing when iconv lacks the code page.
+std::optional<QByteArray> EncodeCp932(const QString& text);
+std::optional<QString> DecodeCp932(const QByteArray& bytes);

@@ -1,0 +1,193 @@
+#include "programfile/SheetText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/Editor.h"
+#include "editor/MessageArea.h"
+#include "editor/Undo.h"
+#include "icons/IconCatalogue.h"
+#include "icons/ValueLabels.h"
+#include "programfile/NumericValue.h"
+
+namespace {
+
+constexpr qsizetype kMaxLengthDigits = 9;
+
+bool NeedsLiteral(const QString& text) {
+  return text.contains(u',') || text == u"END" || text.startsWith(QChar(kLiteralMark));
+}
+
+// A scroll value read from text, rounded and held inside the bar's present range (the
+// window may have been resized since the text was written).
+int ClampedScroll(const SheetTokenReader::Token& t, const ScrollBar& bar) {
+  const double lo = bar.min;
+  const double hi = std::max(bar.min, bar.max);
+  const double v = std::clamp(NumericValue(t.text), lo, hi);
+  return RoundToInt32(v).value_or(bar.min);
+}
+
+}  // namespace
+
+QString SheetToken(const QString& text) {
+  if (!NeedsLiteral(text)) return text;
+  return QChar(kLiteralMark) + QString::number(text.size()) + u':' + text;
+}
+
+SheetTokenReader::Token SheetTokenReader::next() {
+  const qsizetype n = part_.size();
+  if (exhausted_) {
+    // The rule of the store texts: past the last comma every read returns the same rest.
+    return last_;
+  }
+  if (pos_ < n && part_[pos_] == QChar(kLiteralMark)) {
+    qsizetype p = pos_ + 1;
+    qsizetype len = 0;
+    qsizetype digits = 0;
+    while (p < n && digits < kMaxLengthDigits && part_[p] >= u'0' && part_[p] <= u'9') {
+      len = len * 10 + (part_[p].unicode() - u'0');
+      ++p;
+      ++digits;
+    }
+    if (digits > 0 && p < n && part_[p] == u':' && len <= n - (p + 1)) {
+      last_ = Token{part_.mid(p + 1, len).toString(), true};
+      pos_ = p + 1 + len;
+      if (pos_ < n && part_[pos_] == u',') {
+        ++pos_;
+      } else if (pos_ >= n) {
+        exhausted_ = true;
+      }
+      return last_;
+    }
+    // A damaged mark reads by the plain rule, mark included.
+  }
+  const qsizetype comma = part_.indexOf(u',', pos_);
+  if (comma < 0) {
+    last_ = Token{part_.mid(pos_).toString(), false};
+    exhausted_ = true;
+    return last_;
+  }
+  last_ = Token{part_.mid(pos_, comma - pos_).toString(), false};
+  pos_ = comma + 1;
+  return last_;
+}
+
+void SaveGridToStore(Editor& ed) {
+  EditorState& s = ed.st;
+  if (s.CurrentSheet < 0 || s.CurrentSheet >= int(s.ProgramStore.size())) return;
+  auto& slot = s.ProgramStore[s.CurrentSheet];
+
+  QString lines;
+  for (int y = 0; y < kGridRows; ++y) {
+    for (int x = 0; x < kGridCols; ++x) {
+      if (s.Pic[x][y] == kLine) lines += QString::number(CellNumber(x, y)) + u',';
+    }
+  }
+  lines += u"END";
+
+  QString icons;
+  const int count = std::clamp(s.DrowPoint, 0, kMaxIcons);
+  for (int n = 0; n < count; ++n) {
+    icons += QString::number(s.Z[n]) + u',' + SheetToken(s.Palam[n]) + u',';
+  }
+  icons += u"END";
+
+  const QString memo = SheetToken(s.ui.memo) + QStringLiteral(",END,") + QString::number(s.ui.hscroll.value) + u',' +
+                       QString::number(s.ui.vscroll.value);
+  slot[0] = lines;
+  slot[1] = icons;
+  slot[2] = memo;
+}
+
+void LoadStoreToGrid(Editor& ed) {
+  EditorState& s = ed.st;
+  if (s.CurrentSheet < 0 || s.CurrentSheet >= int(s.ProgramStore.size())) return;
+  // Copies: the memo's change handler may rewrite the store while we read.
+  const std::array<QString, 3> text = s.ProgramStore[s.CurrentSheet];
+
+  HighlightProgramTab(ed);
+  UndoBuffer& u = s.undo;
+  for (int x = 0; x < kGridCols; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      u.Pic[x][y] = kEmpty;
+      u.C[x][y] = 0;
+    }
+  }
+
+  // Line list. A part without "END" ends at its end.
+  {
+    SheetTokenReader r(text[0]);
+    for (;;) {
+      const auto t = r.next();
+      if (t.isEnd()) break;
+      if (!t.text.isEmpty()) {
+        const auto p = NumericInt(t.text);
+        if (p && *p >= 0 && *p <= kMaxCell) u.Pic[CellX(*p)][CellY(*p)] = kLine;
+      }
+      if (r.exhausted()) break;
+    }
+  }
+
+  // Icon records, renumbered in text order; free numbers and records that cannot stand on
+  // the grid are dropped.
+  int i = 0;
+  {
+    SheetTokenReader r(text[1]);
+    for (int round = 0; round < kMaxIcons && !r.exhausted(); ++round) {
+      const auto cellToken = r.next();
+      if (cellToken.isEnd()) break;
+      if (r.exhausted()) break;  // a cell without its parameter string is no record
+      const auto cell = NumericInt(cellToken.text);
+      const QString palam = r.next().text;
+      if (!cell || *cell < 0 || *cell > kMaxCell) continue;
+      const auto kind = NumericInt(QStringView(palam).left(2));
+      if (!kind || *kind < 0 || *kind >= kIconKinds) continue;
+      int16_t& pic = u.Pic[CellX(*cell)][CellY(*cell)];
+      if (pic != kEmpty && pic != kLine) continue;  // one icon per cell
+      u.Z[i] = *cell;
+      u.Palam[i] = palam;
+      pic = static_cast<int16_t>(*kind * 1000 + i);
+      ++i;
+    }
+  }
+
+  // Memo and scroll position.
+  {
+    SheetTokenReader r(text[2]);
+    auto t = r.next();
+    u.memoSet = !t.isEnd();
+    if (u.memoSet) {
+      QString memo = t.text;
+      while (!r.exhausted()) {
+        t = r.next();
+        if (t.isEnd()) break;
+        memo += QStringLiteral("\r\n") + t.text;
+      }
+      u.memo = memo;
+      s.ui.memo = memo;
+      ++s.ui.memoSetByProgram;
+      ed.changed(UiPart::Memo);
+    }
+    s.ui.hscroll.value = ClampedScroll(r.next(), s.ui.hscroll);
+    s.ui.vscroll.value = ClampedScroll(r.next(), s.ui.vscroll);
+    u.hscroll = s.ui.hscroll.value;
+    u.vscroll = s.ui.vscroll.value;
+    ed.changed(UiPart::Viewport);
+  }
+
+  u.DrowPoint = i;
+  for (int n = i; n < kMaxIcons; ++n) {
+    u.Z[n] = -1;
+    u.Palam[n] = QStringLiteral("***");
+  }
+  u.e_click = -1;
+  u.PaletteKind = -1;
+
+  if (s.PaletteKind >= 0 && s.PaletteKind < int(s.ui.trayVisible.size())) {
+    s.ui.trayVisible[s.PaletteKind] = true;
+    ed.changed(UiPart::Tray);
+  }
+  RestoreUndoSnapshot(ed);
+  ShowAllIconLabels(ed);
+  ResetBoxSelection(ed);
+}

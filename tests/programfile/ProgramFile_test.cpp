@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "editor/Undo.h"
+#include "icons/IconCatalogue.h"
+#include "programfile/FileCommands.h"
+#include "programfile/ProgramFile.h"
+#include "support/RecordingView.h"
+
+namespace {
+
+QByteArray Fixture(const char* name) {
+  QFile f(QStringLiteral(QUILLMORA_TEST_DATA "/programfile/") + QLatin1String(name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return f.readAll();
+}
+
+QByteArray Cp932(const QString& text) { return EncodeCp932(text).value_or(QByteArray()); }
+
+struct ProgramFileTest : ::testing::Test {
+  ProgramFileTest() {
+    ClearProgram(t.ed);
+    MarkNothingToUndo(t.ed);
+    s().ui.hscroll.max = 1000;
+    s().ui.vscroll.max = 1000;
+  }
+  EditorState& s() { return t.ed.st; }
+  void Place(int n, int cell, const QString& palam) {
+    s().Z[n] = cell;
+    s().Palam[n] = palam;
+    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam) * 1000 + n);
+  }
+  QString Written() { return DecodeCp932(ProgramFileBytes(s()).value_or(QByteArray())).value_or(QString()); }
+  // Reads bytes and, on success, makes them the live program as the open command does.
+  ProgramFileStatus Open(const QByteArray& bytes) {
+    const auto r = ReadProgramBytes(t.ed, bytes);
+    if (r == ProgramFileStatus::Ok) RestoreUndoSnapshot(t.ed);
+    return r;
+  }
+  TestEditor t;
+};
+
+const QString kFresh = QStringLiteral("Tobarin50 J\r\n\r\nEND\r\n 398 ,29 0=\r\n 416 ,30 0=\r\nEND\r\n");
+
+}  // namespace
+
+TEST_F(ProgramFileTest, FreshProgramBytes) {
+  const auto bytes = ProgramFileBytes(s());
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->size(), 88);
+  EXPECT_EQ(*bytes, Fixture("fresh.tbk"));
+}
+
+TEST_F(ProgramFileTest, TwentyOneLineCellsBytesAndBack) {
+  for (int x = 3; x <= 41; x += 2) s().Pic[x][4] = kLine;
+  s().Pic[1][6] = kLine;
+  s().Pic[20][4] = kEmpty;
+  Place(1, CellNumber(44, 4), QStringLiteral("30 0="));
+  Place(2, CellNumber(4, 4), QStringLiteral("00 1=中 &H00FFFFFF"));
+  s().DrowPoint = 3;
+  s().ui.memo = QStringLiteral("ライン２１本\r\n二行目");
+  s().ui.hscroll.value = 3;
+  s().ui.vscroll.value = 7;
+  const QByteArray fixture = Fixture("lines21.tbk");
+  EXPECT_EQ(ProgramFileBytes(s()).value_or(QByteArray()), fixture);
+
+  const auto pic = s().Pic;
+  ClearProgram(t.ed);
+  s().ui.hscroll.value = 0;
+  ASSERT_EQ(Open(fixture), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().Pic, pic);
+  EXPECT_EQ(s().ui.memo, "ライン２１本\r\n二行目");
+  EXPECT_EQ(s().ui.hscroll.value, 3);
+  EXPECT_EQ(s().ui.vscroll.value, 7);
+}
+
+TEST_F(ProgramFileTest, ExactlyTwentyLineCellsEndWithAnEmptyLine) {
+  for (int x = 3; x <= 41; x += 2) s().Pic[x][6] = kLine;
+  const QString text = Written();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Tobarin50 J\r\n 597 , 599 ,")));
+  EXPECT_TRUE(text.contains(QStringLiteral(", 635 \r\n\r\nEND\r\n 398 ,")));
+  const auto c = ParseProgramFile(Cp932(text));
+  EXPECT_EQ(c.lineCells.size(), 20u);
+}
+
+// The memo is held with CR LF; a memo typed with bare line breaks is written with CR LF too.
+TEST_F(ProgramFileTest, EveryLineEndsWithCrLf) {
+  for (const QString& memo : {QStringLiteral("一行目\r\n二行目"), QStringLiteral("一行目\n二行目"), QStringLiteral("一行目\r二行目")}) {
+    s().ui.memo = memo;
+    const QByteArray bytes = ProgramFileBytes(s()).value();
+    EXPECT_TRUE(bytes.endsWith("\r\n 0 \r\n 0 \r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    EXPECT_TRUE(DecodeCp932(bytes)->contains(QStringLiteral("\r\n一行目\r\n二行目\r\nEND\r\n")));
+  }
+}
+
+TEST_F(ProgramFileTest, HundredIconsAndAThreeLineMemoRoundTrip) {
+  for (int n = 2; n < 100; ++n)
+    Place(n, CellNumber(2 * (n % 40), 10 + 2 * (n / 40)), QStringLiteral("%1 1=%2 &H00FFFFFF").arg(n % 26, 2, 10, QChar('0')).arg(n));
+  s().DrowPoint = 100;
+  s().Pic[5][10] = kLine;
+  s().Pic[58][57] = kLine;
+  // Lines that the plain field rule would change: commas, blanks at the ends, "END".
+  const QString memos[] = {
+      QStringLiteral("一行目, 二行目 ,三\r\nEND\r\n　全角で始まる"),
+      QStringLiteral("a\r\n\r\nb"),
+      QStringLiteral(""),
+      QStringLiteral(" x\r\n"),
+  };
+  for (const QString& memo : memos) {
+    s().ui.memo = memo;
+    s().ui.hscroll.value = 120;
+    s().ui.vscroll.value = 45;
+    const auto pic = s().Pic;
+    const auto z = s().Z;
+    const auto palam = s().Palam;
+    const QByteArray bytes = ProgramFileBytes(s()).value();
+
+    ClearProgram(t.ed);
+    s().ui.hscroll.value = 0;
+    s().ui.vscroll.value = 0;
+    ASSERT_EQ(Open(bytes), ProgramFileStatus::Ok);
+    EXPECT_EQ(s().Pic, pic);
+    EXPECT_EQ(s().Z, z);
+    EXPECT_EQ(s().Palam, palam);
+    EXPECT_EQ(s().DrowPoint, 100);
+    EXPECT_EQ(s().ui.memo, memo);
+    EXPECT_EQ(s().ui.hscroll.value, 120);
+    EXPECT_EQ(s().ui.vscroll.value, 45);
+    EXPECT_EQ(s().UndoTaken, 1);
+  }
+}
+
+TEST_F(ProgramFileTest, FreeNumbersAreLeftOutAndRecordsRenumbered) {
+  Place(2, 400, QStringLiteral("00 1=中 &H00FFFFFF"));
+  Place(5, 404, QStringLiteral("08 0="));
+  s().DrowPoint = 6;
+  const QString text = Written();
+  EXPECT_TRUE(text.contains(QStringLiteral("\r\n 416 ,30 0=\r\n 400 ,00 1=中 &H00FFFFFF\r\n 404 ,08 0=\r\nEND\r\n")));
+  ASSERT_EQ(Open(Cp932(text)), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().DrowPoint, 4);
+  EXPECT_EQ(s().Z[3], 404);
+  EXPECT_EQ(s().Pic[8][4], 8 * 1000 + 3);
+}
+
+struct ReadCase {
+  const char* name;
+  QString body;  // what follows the identification line
+  ProgramFileStatus status;
+};
+
+TEST_F(ProgramFileTest, ReasonTable) {
+  const QString memo = QStringLiteral("m\r\nEND\r\n 0 \r\n 0 \r\n");
+  const ReadCase cases[] = {
+      {"fresh", kFresh.mid(13) + memo, ProgramFileStatus::Ok},
+      {"line list with blanks and empty lines", " 399 ,401\r\n\r\n, 403\r\nEND\r\nEND\r\n" + memo, ProgramFileStatus::Ok},
+      {"even line cell", " 398 \r\nEND\r\nEND\r\n" + memo, ProgramFileStatus::BadLineCell},
+      {"line cell beyond the grid", "5841\r\nEND\r\nEND\r\n" + memo, ProgramFileStatus::BadLineCell},
+      {"negative line cell", "-1\r\nEND\r\nEND\r\n" + memo, ProgramFileStatus::BadLineCell},
+      {"line cell too large to hold", "1e20\r\nEND\r\nEND\r\n" + memo, ProgramFileStatus::BadLineCell},
+      {"odd icon cell", "\r\nEND\r\n 401 ,00 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconCell},
+      {"corner icon cell", "\r\nEND\r\n 100 ,00 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconCell},
+      {"icon cell beyond the grid", "\r\nEND\r\n 5842 ,00 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconCell},
+      {"icon cell too large", "\r\nEND\r\n 4294967696 ,00 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconCell},
+      {"icon cell used twice", "\r\nEND\r\n 398 ,29 0=\r\n 398 ,00 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconCell},
+      {"kind 31", "\r\nEND\r\n 398 ,31 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconKind},
+      {"negative kind", "\r\nEND\r\n 398 ,-1 0=\r\nEND\r\n" + memo, ProgramFileStatus::BadIconKind},
+      {"ends after the icon records", kFresh.mid(13), ProgramFileStatus::BadSection},
+      {"ends inside the memo", kFresh.mid(13) + "m\r\n", ProgramFileStatus::BadSection},
+      {"one scroll value missing", kFresh.mid(13) + "m\r\nEND\r\n 0 \r\n", ProgramFileStatus::BadSection},
+      {"record without parameters", "\r\nEND\r\n 398 ", ProgramFileStatus::BadSection},
+      {"no line list end", " 399 \r\n", ProgramFileStatus::BadSection},
+  };
+  for (const auto& c : cases) {
+    const QByteArray bytes = Cp932(QStringLiteral("Tobarin50 J\r\n") + c.body);
+    EXPECT_EQ(ParseProgramFile(bytes).status, c.status) << c.name;
+  }
+  EXPECT_EQ(ProgramFileReason(ProgramFileStatus::BadLineCell), "接続線座標が異常です");
+  EXPECT_EQ(ProgramFileReason(ProgramFileStatus::BadIconCell), "アイコン座標が異常です");
+  EXPECT_EQ(ProgramFileReason(ProgramFileStatus::BadIconKind), "アイコン番号が異常です");
+  EXPECT_EQ(ProgramFileReason(ProgramFileStatus::BadSection), "データ区分が異常");
+  EXPECT_EQ(ProgramFileReason(ProgramFileStatus::WrongIdentification), "");
+}
+
+TEST_F(ProgramFileTest, WrongIdentification) {
+  for (const char* first : {"Tobarin40 J", "tobarin50 J", "", "Tobarin50 J2"}) {
+    const QByteArray bytes = QByteArray(first) + QByteArray(kFresh.mid(13).toLatin1()) + "m\r\nEND\r\n 0 \r\n 0 \r\n";
+    EXPECT_EQ(ParseProgramFile(bytes).status, ProgramFileStatus::WrongIdentification) << first;
+  }
+  EXPECT_EQ(ParseProgramFile(QByteArray()).status, ProgramFileStatus::WrongIdentification);
+  // Blanks around the field are dropped.
+  EXPECT_EQ(ParseProgramFile(Cp932(" Tobarin50 J " + kFresh.mid(11) + "END\r\n 0 \r\n 0 \r\n")).status,
+            ProgramFileStatus::Ok);
+}
+
+TEST_F(ProgramFileTest, AFailedReadChangesNothing) {
+  s().ui.memo = QStringLiteral("前のメモ");
+  s().ui.hscroll.value = 9;
+  TakeUndoSnapshot(t.ed);
+  const auto undoPic = s().undo.Pic;
+  const auto before = s().ui.memoSetByProgram;
+  const QString bad = kFresh + QStringLiteral("新しいメモ\r\nEND\r\n 0 \r\n");
+  EXPECT_EQ(ReadProgramBytes(t.ed, Cp932(bad)), ProgramFileStatus::BadSection);
+  EXPECT_EQ(s().undo.Pic, undoPic);
+  EXPECT_EQ(s().ui.memo, "前のメモ");
+  EXPECT_EQ(s().ui.hscroll.value, 9);
+  EXPECT_EQ(s().ui.memoSetByProgram, before);
+  EXPECT_EQ(s().UndoTaken, 0);
+}
+
+struct MemoCase {
+  QString section;  // the memo lines as written, ended by END and the scroll values
+  QString memo;
+};
+
+TEST_F(ProgramFileTest, MemoFields) {
+  const MemoCase cases[] = {
+      {"a, b\r\n", "a\r\nb"},                      // every comma-separated piece is a line
+      {"\"a, b \"\r\n", "a, b "},                  // a quoted line is read whole
+      {"\"END\"\r\n", "END"},                      // a quoted END is text
+      {"\"open, to the end\r\nz\r\n", "open, to the end\r\nz"},  // no closing quote on the line
+      {"\"q\" tail,r\r\n", "q\r\nr"},              // after the closing quote up to the comma is dropped
+      {"say \"hi\"\r\n", "say \"hi\""},            // a quote inside a field is text
+      {QStringLiteral("\u3000全角\u3000\r\n"), QStringLiteral("\u3000全角\u3000")},
+      {"\r\n", ""},
+      {"a\nb\rc\r\n", "a\r\nb\r\nc"},              // bare line breaks end lines as well
+  };
+  for (const auto& c : cases) {
+    s().ui.memo = QStringLiteral("前");
+    ASSERT_EQ(ReadProgramBytes(t.ed, Cp932(kFresh + c.section + "END\r\n 0 \r\n 0 \r\n")), ProgramFileStatus::Ok)
+        << c.section.toStdString();
+    EXPECT_EQ(s().ui.memo, c.memo) << c.section.toStdString();
+  }
+  s().ui.memo = QStringLiteral("前");
+  ASSERT_EQ(ReadProgramBytes(t.ed, Cp932(kFresh + "END\r\n 0 \r\n 0 \r\n")), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().ui.memo, "前");  // an empty memo section keeps the memo box
+}
+
+TEST_F(ProgramFileTest, ScrollValuesAreClampedIntoTheBars) {
+  s().ui.hscroll.max = 100;
+  s().ui.vscroll.min = 5;
+  ASSERT_EQ(ReadProgramBytes(t.ed, Cp932(kFresh + "m\r\nEND\r\n 500 \r\n-3\r\n")), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().ui.hscroll.value, 100);
+  EXPECT_EQ(s().ui.vscroll.value, 5);
+}
+
+TEST_F(ProgramFileTest, AtMostOneHundredRecordsAreTaken) {
+  QString records;
+  for (int n = 0; n < 110; ++n) records += QStringLiteral(" %1 ,00 0=\r\n").arg(CellNumber(2 * (n % 40), 10 + 2 * (n / 40)));
+  const QByteArray bytes = Cp932("Tobarin50 J\r\n\r\nEND\r\n" + records + "END\r\nm\r\nEND\r\n 0 \r\n 0 \r\n");
+  EXPECT_EQ(ParseProgramFile(bytes).icons.size(), 110u);
+  ASSERT_EQ(Open(bytes), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().DrowPoint, 100);
+}
+
+TEST_F(ProgramFileTest, InsertionScopeNeedsNoMemo) {
+  const auto c = ParseProgramFile(Cp932(" Tobarin50 J\r\n 399 \r\nEND\r\n 400 ,00 0=\r\nEND\r\n"), ProgramFileScope::LinesAndIcons);
+  ASSERT_EQ(c.status, ProgramFileStatus::Ok);
+  EXPECT_EQ(c.lineCells, std::vector<int>{399});
+  ASSERT_EQ(c.icons.size(), 1u);
+  EXPECT_EQ(c.icons[0].cell, 400);
+  EXPECT_EQ(c.icons[0].kind, 0);
+  EXPECT_EQ(c.icons[0].palam, "00 0=");
+}
+
+TEST(Cp932, TheCharactersThatShiftJisGetsWrong) {
+  const QString text = QStringLiteral("\\~～－￢");
+  const QByteArray bytes = EncodeCp932(text).value();
+  EXPECT_EQ(bytes, QByteArray("\\~\x81\x60\x81\x7C\x81\xCA"));
+  EXPECT_EQ(DecodeCp932(bytes).value(), text);
+  EXPECT_EQ(EncodeCp932(QStringLiteral("a😀b")).value(), QByteArray("a?b"));
+  EXPECT_EQ(DecodeCp932(QByteArray("a\x81")).value(), QStringLiteral("a\uFFFD"));
+  EXPECT_EQ(DecodeCp932(QByteArray("\xA0x")).value(), QStringLiteral("\uFFFDx"));
+}
+
+TEST_F(ProgramFileTest, WritesThroughTheFileSystem) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("p.tbk"));
+  s().SheetModified[0] = 1;
+  const auto ok = WriteProgramFile(t.ed, path);
+  EXPECT_TRUE(ok.ok) << ok.error.toStdString();
+  EXPECT_EQ(s().SheetModified[0], 0);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), Fixture("fresh.tbk"));
+  f.close();
+
+  ClearProgram(t.ed);
+  s().ui.memo = QStringLiteral("x");
+  EXPECT_EQ(ReadProgramFile(t.ed, path), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().ui.memo, "プログラム履歴　メモ");
+  EXPECT_EQ(ReadProgramFile(t.ed, dir.filePath(QStringLiteral("missing.tbk"))), ProgramFileStatus::CannotOpen);
+
+  // A folder in place of the file's parent cannot be written: reported, sheet still modified.
+  const auto bad = WriteProgramFile(t.ed, path + QStringLiteral("/inside.tbk"));
+  EXPECT_FALSE(bad.ok);
+  EXPECT_FALSE(bad.error.isEmpty());
+  EXPECT_EQ(s().SheetModified[0], 1);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), Fixture("fresh.tbk"));
+}
