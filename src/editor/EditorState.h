@@ -110,7 +110,20 @@ struct UiState {
   bool debugPanelVisible = false;
   QString text4;  // shows LastDirectory
   bool windowEnabled = true;
+  int windowLeftTwips = 0;  // the editor window's place on the screen
+  int windowTopTwips = 0;
   std::array<IconPicture, kMaxIcons> drow{};
+};
+
+// The USB status window Form5, shown over the editor while the robot link is busy (twips).
+struct UsbStatusWindow {
+  static constexpr int kWidthTwips = 3360;
+  static constexpr int kHeightTwips = 990;
+  bool visible = false;
+  QString caption = QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中");
+  QString label = QStringLiteral("USB用");  // Label1
+  int leftTwips = 0;
+  int topTwips = 0;
 };
 
 // The one-level undo snapshot, also the load buffer of sheets and files.
@@ -164,6 +177,7 @@ struct EditorState {
   std::array<std::array<int16_t, 11>, kIconSlots> IconLinkTable{};
   int SendBusy = 0;
   QString LastComResult;
+  UsbStatusWindow Form5;
 
   // Option flags.
   int debug = 0;

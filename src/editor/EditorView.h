@@ -20,6 +20,7 @@ enum class UiPart {
   DebugPanel,
   WindowEnabled,
   Text4,
+  UsbStatus,  // Form5
 };
 
 class EditorView {

@@ -27,7 +27,10 @@
 #include "editor/Undo.h"
 #include "icons/QtPictures.h"
 #include "link/QtSoundSender.h"
+#include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
+#include "compiler/AutoSend.h"
+#include "compiler/SendProgram.h"
 
 namespace {
 
@@ -210,6 +213,8 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
   buildBottomPanel();
   buildHiddenControls();
 
+  usbStatus_ = new UsbStatusWidget(this);
+
   timer2_ = new QTimer(this);
   connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(ed_); });
 
@@ -256,8 +261,8 @@ void EditorWindow::buildMenus() {
 
   QMenu* tool = bar->addMenu(QStringLiteral("ツール(&T)"));
   add(tool, MenuItem::文法チェック, [this] { 文法チェック_Click(ed_); });
-  add(tool, MenuItem::通信, nothing);
-  add(tool, MenuItem::文法自動, nothing);
+  add(tool, MenuItem::通信, [this] { 通信_Click(ed_); });
+  add(tool, MenuItem::文法自動, [this] { 文法自動_Click(ed_); });
   tool->addSeparator();
   add(tool, MenuItem::音, [this] {
     if (runner_) 音_Click(ed_, *runner_);
@@ -459,6 +464,12 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
+void EditorWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  ed_.st.ui.windowLeftTwips = x() * kTwipsPerPixel;
+  ed_.st.ui.windowTopTwips = y() * kTwipsPerPixel;
+}
+
 void EditorWindow::fillBox(int left, int top, int right, int bottom, uint32_t bgr) {
   canvas_->fill(left, top, right, bottom, bgr);
 }
@@ -486,6 +497,7 @@ void EditorWindow::uiChanged(UiPart part) {
     case UiPart::DebugPanel: debugPanel_->setVisible(ui.debugPanelVisible); break;
     case UiPart::WindowEnabled: centralWidget()->setEnabled(ui.windowEnabled); menuBar()->setEnabled(ui.windowEnabled); break;
     case UiPart::Text4: text4_->setText(ui.text4); break;
+    case UiPart::UsbStatus: usbStatus_->refresh(ed_.st.Form5); break;
   }
 }
 

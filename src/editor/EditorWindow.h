@@ -27,6 +27,7 @@ class Clock;
 class AudioOut;
 class ProcessRunner;
 class QtSoundSender;
+class UsbStatusWidget;
 
 // The canvas 編集エリア: a persistent picture of the painted cells, with the icons on top.
 class CanvasWidget : public QWidget {
@@ -109,6 +110,7 @@ class EditorWindow : public QMainWindow, private EditorView {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
   // EditorView
@@ -135,6 +137,7 @@ class EditorWindow : public QMainWindow, private EditorView {
   InstanceGuard* guard_ = nullptr;
   ProcessRunner* runner_ = nullptr;
   std::unique_ptr<QtSoundSender> soundSender_;
+  UsbStatusWidget* usbStatus_ = nullptr;  // Form5
   bool loaded_ = false;
   bool settingMemo_ = false;
 

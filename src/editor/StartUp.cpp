@@ -170,7 +170,9 @@ QString ModifiedSheetsQuestion(const Editor& ed) {
   return lines;
 }
 
-bool WaitRunning(const Editor& ed) { return ed.st.SendBusy != 0 || !ed.st.ui.windowEnabled; }
+bool WaitRunning(const Editor& ed) {
+  return ed.st.SendBusy != 0 || ed.st.Form5.visible || !ed.st.ui.windowEnabled;
+}
 
 bool Form_QueryUnload(Editor& ed, int unloadMode) {
   if (unloadMode == 1) return false;

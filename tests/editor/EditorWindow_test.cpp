@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "editor/EditorWindow.h"
+#include "link/UsbStatusWidget.h"
 #include "support/RecordingView.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST_F(WindowFixture, ResizeLaysOutAgainWithoutNegativeSizes) {
   EXPECT_GE(window->viewport()->width(), 0);
   EXPECT_GE(window->viewport()->height(), 0);
   EXPECT_GE(window->width(), window->minimumWidth());
+}
+
+TEST(UsbStatus, ShowsItsCaptionLabelAndPlace) {
+  UsbStatusWindow state;
+  state.label = QStringLiteral("ただいまCOM送信中・・・\r\nしばらくお待ちください");
+  state.leftTwips = 1500;
+  state.topTwips = 3000;
+  state.visible = true;
+  UsbStatusWidget w(nullptr);
+  w.refresh(state);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中"));
+  EXPECT_EQ(w.label()->text(), QStringLiteral("ただいまCOM送信中・・・\nしばらくお待ちください"));
+  EXPECT_EQ(w.pos(), QPoint(100, 200));
+  state.visible = false;
+  w.refresh(state);
+  EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace

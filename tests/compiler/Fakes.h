@@ -1,0 +1,54 @@
+#pragma once
+// Recording stand-ins for the services a send uses.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "link/Senders.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+class RecordingDialogs : public Dialogs {
+ public:
+  Answer message(const Message& m) override {
+    messages.push_back(m);
+    return Answer::Ok;
+  }
+  QString chooseFile(const FileRequest&) override { return {}; }
+  std::vector<Message> messages;
+};
+
+// A clock that only moves when it is waited on.
+class FakeClock : public Clock {
+ public:
+  int64_t milliseconds() override { return now; }
+  void waitMilliseconds(int ms) override {
+    waits.push_back(ms);
+    now += ms;
+  }
+  int64_t now = 0;
+  std::vector<int> waits;
+};
+
+// Both senders record what they were given; `during` runs inside the send, as the window
+// events that the real senders pump would.
+class RecordingComSender : public ComSender {
+ public:
+  void SendProgramByCom(const QString& hexText) override {
+    texts.push_back(hexText);
+    if (during) during();
+  }
+  std::vector<QString> texts;
+  std::function<void()> during;
+};
+
+class RecordingSoundSender : public SoundSender {
+ public:
+  void BuildSoundBitString(const QString& hexText) override {
+    texts.push_back(hexText);
+    if (during) during();
+  }
+  std::vector<QString> texts;
+  std::function<void()> during;
+};
