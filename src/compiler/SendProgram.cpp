@@ -8,6 +8,7 @@
 #include "editor/MessageArea.h"
 #include "link/Senders.h"
 #include "platform/Dialogs.h"
+#include "programfile/NumericValue.h"
 
 namespace {
 
@@ -34,15 +35,6 @@ class UsbStatusShown {
  private:
   Editor& ed_;
 };
-
-// The hex text without the blanks around it, as the senders take it.
-QString TrimBlanks(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin);
-}
 
 void ShowMessageBox(Editor& ed, const QString& text, const QString& title) {
   if (!ed.svc.dialogs) return;
@@ -82,10 +74,10 @@ void Send(Editor& ed) {
                     QStringLiteral("ただいまCOM送信中・・・\r\nしばらくお待ちください"));
   if (s.commin > 0) {
     UsbStatusShown shown(ed);
-    if (ed.svc.com) ed.svc.com->SendProgramByCom(TrimBlanks(s.ui.TXdata));
+    if (ed.svc.com) ed.svc.com->SendProgramByCom(TrimBlanks(s.ui.TXdata).toString());
   }
   // The sound sender rewrites TXdata with what it sent; the result is appended to that.
-  if (ed.svc.sound) ed.svc.sound->BuildSoundBitString(TrimBlanks(s.ui.TXdata));
+  if (ed.svc.sound) ed.svc.sound->BuildSoundBitString(TrimBlanks(s.ui.TXdata).toString());
   SetMessage(ed, QStringLiteral("プログラムの送信は終わりました。"), kWhite);
   s.ui.TXdata += QStringLiteral("\r\n") + s.LastComResult;
   ed.changed(UiPart::TXdata);

@@ -7,15 +7,6 @@ namespace {
 // The robot listens for this many silent units and a final cycle before it acts on a frame.
 const QString kCommonEnd = QString(27, u'0') + u'1';
 
-// Only ASCII blanks count as blanks in the hex text.
-QString trimBlanks(const QString& s) {
-  qsizetype b = 0;
-  qsizetype e = s.size();
-  while (b < e && s[b] == u' ') ++b;
-  while (e > b && s[e - 1] == u' ') --e;
-  return s.mid(b, e - b);
-}
-
 int cellValue(QStringView cell) {
   QString text = QStringLiteral("&H");
   text += cell.left(2);
@@ -39,7 +30,7 @@ SoundEncoding pulseWidthFraming(const QString& text, int sound, int sumerr, cons
     const int count = RoundToInt32(v).value_or(0);
     for (int i = 1; i <= count; ++i) data += hex2(i) + u' ';
   } else {
-    data = trimBlanks(text.mid(48)) + u' ';
+    data = TrimBlanks(QStringView(text).mid(qMin<qsizetype>(48, text.size()))).toString() + u' ';
   }
 
   QString bits = QStringLiteral("1111100000");

@@ -113,3 +113,11 @@ std::optional<int16_t> RoundToInt16(double v) {
 }
 
 std::optional<int32_t> NumericInt(QStringView text) { return RoundToInt32(NumericValue(text)); }
+
+QStringView TrimBlanks(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.mid(begin, end - begin);
+}

@@ -18,3 +18,6 @@ std::optional<int16_t> RoundToInt16(double v);
 
 // NumericValue rounded into 32 bits; nothing when it does not fit.
 std::optional<int32_t> NumericInt(QStringView text);
+
+// The text without the ASCII blanks around it; other spaces (U+3000) are text.
+QStringView TrimBlanks(QStringView text);

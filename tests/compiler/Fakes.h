@@ -7,17 +7,8 @@
 
 #include "link/Senders.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
+#include "support/RecordingDialogs.h"
 
-class RecordingDialogs : public Dialogs {
- public:
-  Answer message(const Message& m) override {
-    messages.push_back(m);
-    return Answer::Ok;
-  }
-  QString chooseFile(const FileRequest&) override { return {}; }
-  std::vector<Message> messages;
-};
 
 // A clock that only moves when it is waited on.
 class FakeClock : public Clock {

@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/StartUp.h"
-#include "platform/Dialogs.h"
+#include "support/RecordingDialogs.h"
 #include "platform/InstanceGuard.h"
 #include "support/RecordingView.h"
 
 namespace {
-
-class FakeDialogs : public Dialogs {
- public:
-  Answer message(const Message& m) override {
-    messages.push_back(m);
-    return answer;
-  }
-  QString chooseFile(const FileRequest&) override { return {}; }
-  std::vector<Message> messages;
-  Answer answer = Answer::Yes;
-};
 
 class FakeGuard : public InstanceGuard {
  public:
@@ -34,13 +23,13 @@ struct Started : TestEditor {
     FakeGuard guard(false);
     ok = Form_Load(ed, &guard, commandLine, QStringLiteral("/home/kid/Desktop"));
   }
-  FakeDialogs dialogs;
+  RecordingDialogs dialogs;
   bool ok = false;
 };
 
 TEST(StartUp, AnotherInstanceEndsWithTheMessage) {
   TestEditor t;
-  FakeDialogs dialogs;
+  RecordingDialogs dialogs;
   t.ed.svc.dialogs = &dialogs;
   FakeGuard guard(true);
   EXPECT_FALSE(Form_Load(t.ed, &guard, {}, QStringLiteral("/tmp")));

@@ -6,22 +6,13 @@
 #include "editor/GridPainter.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
-#include "platform/Dialogs.h"
+#include "support/RecordingDialogs.h"
 #include "programfile/FileCommands.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingView.h"
 
 namespace {
 
-class RecordingDialogs : public Dialogs {
- public:
-  Answer message(const Message& m) override {
-    messages.push_back(m);
-    return Answer::Ok;
-  }
-  QString chooseFile(const FileRequest&) override { return {}; }
-  std::vector<Message> messages;
-};
 
 // A fresh program as the editor has it after start-up: BEGIN and END, nothing to undo.
 struct UndoTest : ::testing::Test {
