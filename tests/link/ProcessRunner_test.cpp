@@ -41,8 +41,8 @@ TEST_F(LocalProcessRunnerTest, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
 TEST_F(LocalProcessRunnerTest, EventsRunWhileWaiting) {
   LocalProcessRunner runner;
   bool timerRan = false;
-  QTimer::singleShot(10, [&] { timerRan = true; });
-  ASSERT_TRUE(runner.start(QStringLiteral("sleep"), {QStringLiteral("0.3")}));
+  QTimer::singleShot(0, [&] { timerRan = true; });
+  ASSERT_TRUE(runner.start(QStringLiteral("sleep"), {QStringLiteral("0.05")}));
   runner.waitForEnd();
   EXPECT_TRUE(timerRan);
 }

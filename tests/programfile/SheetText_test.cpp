@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {399, 401, 406, 805}, {802, 398}, "メモ\r\n", 3, 4},
         HandWritten{"EndFirstKeepsTheMemo", ",END", "END", "END", {}, {}, "前", 0, 0},          // "END" first keeps the memo box
         HandWritten{"NoScrollValues", "END", "END", "a,b,END", {}, {}, "a\r\nb", 0, 0},   // no scroll values
-        // Parts without END stop at their end.
+        // Store parts without END stop at their end.
         HandWritten{"PartsWithoutEnd", "399,401", "398,29 0=", "abc", {399, 401}, {398}, "abc", 0, 0},
         HandWritten{"EmptyParts", "", "", "", {}, {}, "", 0, 0},
         HandWritten{"CellWithoutParameters", "", "398", "", {}, {}, "", 0, 0},  // a cell without its parameters
