@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,9 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
   connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(ed_); });
 
   setMinimumSize(1068, 520);
+  // The layout is made for windows up to 44835 × 29925 twips (outer size).
+  setMaximumSize(kMaxWindowWidthTwips / kTwipsPerPixel - kFrameWidthAllowance,
+                 kMaxWindowHeightTwips / kTwipsPerPixel - kFrameHeightAllowance);
   resize(1120, 800);
 }
 
@@ -430,8 +434,10 @@ void EditorWindow::buildHiddenControls() {
 
 bool EditorWindow::load(const QString& commandLine) {
   canvas_->drawGridOutlines();
+  // Many desktops have no Desktop folder at all; the dialogs then start at home.
   QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (desktop.isEmpty()) desktop = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+  if (desktop.isEmpty() || !QDir(desktop).exists())
+    desktop = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   if (!Form_Load(ed_, guard_, commandLine, desktop)) return false;
   loaded_ = true;
   timer2_->start(300);

@@ -88,6 +88,11 @@ TEST_F(WindowFixture, ResizeLaysOutAgainWithoutNegativeSizes) {
   EXPECT_GE(window->viewport()->width(), 0);
   EXPECT_GE(window->viewport()->height(), 0);
   EXPECT_GE(window->width(), window->minimumWidth());
+  window->resize(5000, 5000);  // held at the largest size the layout is made for
+  QApplication::processEvents();
+  EXPECT_EQ(window->editor().st.ui.layout.windowWidthTwips, 44835);
+  EXPECT_EQ(window->editor().st.ui.layout.windowHeightTwips, 29925);
+  EXPECT_EQ(window->editor().st.ui.hscroll.max, 0);
 }
 
 TEST(UsbStatus, ShowsItsCaptionLabelAndPlace) {
