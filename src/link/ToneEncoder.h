@@ -16,8 +16,8 @@ struct SoundEncoding {
 
 // hexText: the trimmed hex text of TXdata (header, program, "00 FF ", checksum, and
 // " 5" when err is set). sound: framing 0, 1 or 2; sumerr: 1 sends the sum one higher
-// (pulse-width framings only); memo: the memo box, whose number 231..249 swaps the
-// program for a test pattern (pulse-width framings only).
+// (pulse-width framings only); memo: the memo box, whose number above 230 and below 250
+// swaps the program for a test pattern (pulse-width framings only).
 SoundEncoding BuildSoundBits(const QString& hexText, int sound, int sumerr, const QString& memo);
 
 // The volume-adjustment tone: 171 tone cycles, nothing else.

@@ -78,6 +78,20 @@ TEST_F(AlsaAudioOutTest, TheAdjustmentToneIsShorterThanTheDeviceBufferAndStillPl
   EXPECT_EQ(file.size(), 2052);
 }
 
+TEST_F(AlsaAudioOutTest, ASoundOfSeveralSecondsIsWrittenWhole) {
+  const QString raw = dir_.filePath(QStringLiteral("long.raw"));
+  UseConfiguration("type file slave.pcm \"null\" file \"" + raw + "\" format \"raw\"");
+  // 6000 symbols, about 3 s of sound.
+  const QString bits = QStringLiteral("110").repeated(2000);
+  AlsaAudioOut out;
+  EXPECT_EQ(PlaySoundBits(out, bits, clock_, &Pump).code, 0);
+  QFile file(raw);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray expected(qsizetype(CountSampleBytes(bits)), '\0');
+  FillSampleBuffer(bits, expected);
+  EXPECT_EQ(file.readAll(), expected);
+}
+
 TEST_F(AlsaAudioOutTest, AMissingDeviceGivesThePlatformsText) {
   UseConfiguration("type hw card 29 device 0");
   AlsaAudioOut out;

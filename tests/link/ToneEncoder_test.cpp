@@ -102,6 +102,7 @@ TEST(ToneEncoder, MemoNumberSendsATestPattern) {
   };
   const Case cases[] = {
       {"240", 0xEF, "8"},       {"240\r\n", 0xEF, "8"}, {"230.5", 0xE5, "DF"},  // halves to even
+      {"230.4", 0xE5, "DF"},    {"249.9", 0xF9, "95"},
       {"249.6", 0xF9, "95"},    {"230", 0, "50"},       {"250", 0, "50"},
       {"&HF0", 0xEF, "8"},      {"hello", 0, "50"},
   };
