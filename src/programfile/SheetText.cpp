@@ -137,9 +137,11 @@ void LoadStoreToGrid(Editor& ed) {
       const auto cellToken = r.next();
       if (cellToken.isEnd()) break;
       if (r.exhausted()) break;  // a cell without its parameter string is no record
-      const auto cell = NumericInt(cellToken.text);
+      // The sign is judged before rounding: "-0.4" is a free number's record, not cell 0.
+      const double cellValue = NumericValue(cellToken.text);
+      const auto cell = RoundToInt32(cellValue);
       const QString palam = r.next().text;
-      if (!cell || *cell < 0 || *cell > kMaxCell) continue;
+      if (cellValue < 0 || !cell || *cell > kMaxCell) continue;
       const auto kind = NumericInt(QStringView(palam).left(2));
       if (!kind || *kind < 0 || *kind >= kIconKinds) continue;
       int16_t& pic = u.Pic[CellX(*cell)][CellY(*cell)];

@@ -169,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a second icon on one cell, numbers too large to hold.
         HandWritten{"DroppedRecords", "-1,5841,1e30,END",
                     "-1,***,5841,00 1=,400,31 0=,402,-1 0=,404,00 1=,404,01 1=,1e30,00 1=,406,ab,END",
-                    "m,END,99,-5", {}, {404, 406}, "m", 50, 0}),
+                    "m,END,99,-5", {}, {404, 406}, "m", 50, 0},
+        // A cell below 0 marks a free number even when it would round to 0.
+        HandWritten{"NegativeFractionIsAFreeNumber", "END", "-0.4,00 0=,-0.5,00 0=,398,29 0=,END", "END", {}, {398},
+                    "前", 0, 0}),
     [](const ::testing::TestParamInfo<HandWritten>& info) { return std::string(info.param.name); });
 
 TEST_F(SheetTextTest, AtMostOneHundredRecordsAreRead) {
