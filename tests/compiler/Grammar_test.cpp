@@ -127,7 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                   kStage1Colour, {{2, 0}}, false},
         StageCase{"EightNestedLoops", NestedLoops(8), 2,
                   "Ｌｏｏｐは正常、Ｒｅｐは無し\r\n正常です。プログラムを送信して下さい。", kPassedColour, {}, true},
-        StageCase{"NineNestedLoops", NestedLoops(9), 2, "深すぎ 8。\r\n", kStage1Colour, {{18, 0}}, false}),
+        StageCase{"NineNestedLoops", NestedLoops(9), 2, "深すぎ 8。\r\n", kStage1Colour, {{18, 0}}, false},
+        // Outside loops only a branch's first output is followed, so this open loop goes unseen.
+        StageCase{"LoopOnlyOnSecondOutput",
+                  {"B-L-Y-F-M-E",
+                   "  |     |  ",
+                   "  N-O-J-J  "},
+                  2, "Ｌｏｏｐは無し、Ｒｅｐは無し\r\n正常です。プログラムを送信して下さい。", kPassedColour, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Programs a stage cannot follow end in the "不明なエラー" box and back at stage 0.
@@ -281,4 +287,25 @@ TEST_F(CompilerTest, LinkTableRows) {
   EXPECT_EQ(lt[4], (Row{204, 13, -1, 3, 9, 5, -1, -1, -1, -1, -1}));
   EXPECT_EQ(lt[5], (Row{206, 30, -1, 4, -1, -1, -1, -1, -1, -1, -1}));
   EXPECT_EQ(lt[10], (Row{}));  // rows beyond the icons are not touched
+}
+
+TEST_F(CompilerTest, NestedMergesTakeTheirArrivalsFromTheirOwnBranch) {
+  Lay({"B-L-Y-T-Y-F-M-M-E",
+       "  |   |     | |  ",
+       "  N   N-G-J-J J  ",
+       "  |           |  ",
+       "  X-J-J-J-J-J-J  "});
+  ASSERT_EQ(RunGrammarRequest(t.ed), GrammarOutcome::Passed);
+  ASSERT_EQ(RunGrammarRequest(t.ed), GrammarOutcome::Passed);
+  // Icons: B0 L1 Y2 T3 Y4 F5 M6 M7 E8 N9 N10 G11 J12 J13 J14 X15 J16..J21.
+  const auto& lt = s.IconLinkTable;
+  // The inner merge: first from the inner branch's 出１ side, then from its 出２ side.
+  EXPECT_EQ(lt[6][col::kFrom1], 5);
+  EXPECT_EQ(lt[6][col::kFrom2], 13);
+  EXPECT_EQ(lt[6][col::kOut1], 7);
+  // The outer merge closes the outer branch after its 出２ side has been walked.
+  EXPECT_EQ(lt[7][col::kFrom1], 6);
+  EXPECT_EQ(lt[7][col::kFrom2], 14);
+  EXPECT_EQ(lt[7][col::kOut1], 8);
+  EXPECT_EQ(lt[8][col::kFrom1], 7);
 }
