@@ -76,7 +76,15 @@ void InitIconCatalogue(Editor& ed) {
 
 int PalamKind(const QString& palam) {
   if (palam.size() < 2) return -1;
-  const QChar a = palam[0], b = palam[1];
-  if (a < u'0' || a > u'9' || b < u'0' || b > u'9') return -1;
-  return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
+  // Blanks around a digit are allowed, as everywhere numbers are read from text.
+  int value = 0;
+  bool digit = false;
+  for (int i = 0; i < 2; ++i) {
+    const QChar c = palam[i];
+    if (c == u' ') continue;
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c.unicode() - u'0');
+    digit = true;
+  }
+  return digit ? value : -1;
 }

@@ -20,5 +20,5 @@ const IconCatalogue& iconCatalogue();
 void InitIconCatalogue(Editor& ed);
 
 // The kind named by the first two characters of a parameter string, read as a number;
-// -1 when they do not read as a whole number 0..99 (a free "***" number, a damaged string).
+// -1 when they are not a number (a free "***" number, a damaged string).
 int PalamKind(const QString& palam);
