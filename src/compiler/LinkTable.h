@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "editor/EditorState.h"
+#include "icons/IconCatalogue.h"
 
 using LinkTable = std::array<std::array<int16_t, 11>, kIconSlots>;
 
@@ -48,8 +49,8 @@ inline constexpr int kCalculate = 22;
 inline constexpr int kLed = 23;
 inline constexpr int kBeep = 24;
 inline constexpr int kConnector = 25;
-inline constexpr int kBegin = 29;
-inline constexpr int kEnd = 30;
+inline constexpr int kBegin = ::kBegin;
+inline constexpr int kEnd = ::kEnd;
 inline constexpr bool IsBranch(int k) { return k >= kLightBranch && k <= kVariableBranch; }
 }  // namespace kinds
 

@@ -110,6 +110,7 @@ struct UiState {
   bool debugPanelVisible = false;
   QString text4;  // shows LastDirectory
   bool windowEnabled = true;
+  bool soundWindowOpen = false;  // form05 plays or shows its outcome
   int windowLeftTwips = 0;  // the editor window's place on the screen
   int windowTopTwips = 0;
   std::array<IconPicture, kMaxIcons> drow{};

@@ -22,6 +22,8 @@
 #include "compiler/Grammar.h"
 #include "editor/Colour.h"
 #include "editor/Layout.h"
+#include "editor/LineBreaks.h"
+#include "editor/Memo.h"
 #include "editor/MessageArea.h"
 #include "editor/Scrolling.h"
 #include "editor/StartUp.h"
@@ -53,14 +55,6 @@ constexpr int kPanelHeight = 160;
 QColor toQColor(uint32_t bgr) {
   if (bgr & 0x80000000u) return QApplication::palette().color(QPalette::Dark);
   return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-QString displayText(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-QString crlfText(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 QFont uiFont(int points) {
@@ -461,8 +455,7 @@ void EditorWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* e) {
-  // The sound window runs its own wait; the editor must outlive it.
-  if ((soundSender_ && soundSender_->soundWindowOpen()) || Form_QueryUnload(ed_, 0)) {
+  if (Form_QueryUnload(ed_, 0)) {
     e->ignore();
     return;
   }
@@ -518,7 +511,7 @@ void EditorWindow::showMenus() {
 
 void EditorWindow::showMessage() {
   const UiState& ui = ed_.st.ui;
-  text2_->setText(displayText(ui.messageText));
+  text2_->setText(WithLfBreaks(ui.messageText));
   QPalette p = text2_->palette();
   p.setColor(QPalette::Window, toQColor(ui.messageColour));
   text2_->setPalette(p);
@@ -539,7 +532,7 @@ void EditorWindow::showTray() {
 }
 
 void EditorWindow::showMemo() {
-  const QString text = displayText(ed_.st.ui.memo);
+  const QString text = WithLfBreaks(ed_.st.ui.memo);
   if (text1_->toPlainText() == text) return;
   settingMemo_ = true;
   text1_->setPlainText(text);
@@ -548,14 +541,12 @@ void EditorWindow::showMemo() {
 
 void EditorWindow::memoEdited() {
   if (settingMemo_ || !loaded_) return;
-  ed_.st.ui.memo = crlfText(text1_->toPlainText());
-  // Typing in the memo is an edit of the sheet.
-  if (ed_.st.CurrentSheet >= 0 && ed_.st.CurrentSheet < 4) ed_.st.SheetModified[ed_.st.CurrentSheet] = 1;
+  Text1_Change(ed_, text1_->toPlainText());
 }
 
 void EditorWindow::showTXdata() {
   const UiState& ui = ed_.st.ui;
-  if (txdata_->toPlainText() != displayText(ui.TXdata)) txdata_->setPlainText(displayText(ui.TXdata));
+  if (txdata_->toPlainText() != WithLfBreaks(ui.TXdata)) txdata_->setPlainText(WithLfBreaks(ui.TXdata));
   const Placement& g = ui.TXdataPlacement;
   if (ui.TXdataVisible) txdata_->setGeometry(g.left, g.top, std::max(0, g.width), std::max(0, g.height));
   txdata_->setVisible(ui.TXdataVisible);

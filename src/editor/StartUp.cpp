@@ -171,7 +171,7 @@ QString ModifiedSheetsQuestion(const Editor& ed) {
 }
 
 bool WaitRunning(const Editor& ed) {
-  return ed.st.SendBusy != 0 || ed.st.Form5.visible || !ed.st.ui.windowEnabled;
+  return ed.st.SendBusy != 0 || ed.st.Form5.visible || ed.st.ui.soundWindowOpen || !ed.st.ui.windowEnabled;
 }
 
 bool Form_QueryUnload(Editor& ed, int unloadMode) {

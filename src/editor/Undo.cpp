@@ -9,6 +9,7 @@
 #include "editor/MessageArea.h"
 #include "icons/ValueLabels.h"
 #include "platform/Dialogs.h"
+#include "programfile/NumericValue.h"
 
 namespace {
 
@@ -25,6 +26,39 @@ bool IsGridCell(int cell) { return cell >= 0 && cell <= kMaxCell; }
 }  // namespace
 
 void MarkNothingToUndo(Editor& ed) { ShowUndoAvailable(ed, false); }
+
+void ClearLoadBuffer(UndoBuffer& u) {
+  for (int x = 0; x < kGridCols; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      u.Pic[x][y] = kEmpty;
+      u.C[x][y] = 0;
+    }
+  }
+}
+
+void CloseLoadBuffer(UndoBuffer& u, int count) {
+  u.DrowPoint = count;
+  for (int n = count; n < kMaxIcons; ++n) {
+    u.Z[n] = -1;
+    u.Palam[n] = QStringLiteral("***");
+  }
+  u.e_click = -1;
+  u.PaletteKind = -1;
+}
+
+void SetLoadedScroll(Editor& ed, double h, double v) {
+  auto clamped = [](double value, const ScrollBar& bar) {
+    const double lo = bar.min;
+    const double hi = std::max(bar.min, bar.max);
+    return RoundToInt32(std::clamp(value, lo, hi)).value_or(bar.min);
+  };
+  UiState& ui = ed.st.ui;
+  ui.hscroll.value = clamped(h, ui.hscroll);
+  ui.vscroll.value = clamped(v, ui.vscroll);
+  ed.st.undo.hscroll = ui.hscroll.value;
+  ed.st.undo.vscroll = ui.vscroll.value;
+  ed.changed(UiPart::Viewport);
+}
 
 void TakeUndoSnapshot(Editor& ed) {
   EditorState& s = ed.st;

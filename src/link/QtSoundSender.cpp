@@ -9,7 +9,7 @@ QtSoundSender::QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* o
 
 void QtSoundSender::BuildSoundBitString(const QString& hexText) {
   // A send that arrives while the window plays (a key or timer pumped meanwhile) is dropped.
-  if (windowOpen_) return;
+  if (ed_.st.ui.soundWindowOpen) return;
   const SoundEncoding enc = BuildSoundBits(hexText, ed_.st.sound, ed_.st.sumerr, ed_.st.ui.memo);
   if (enc.writesTXdata) {
     ed_.st.ui.TXdata = enc.TXdata;
@@ -20,14 +20,16 @@ void QtSoundSender::BuildSoundBitString(const QString& hexText) {
 }
 
 void QtSoundSender::単音連続_Click() {
-  if (windowOpen_) return;
+  if (ed_.st.ui.soundWindowOpen) return;
   ed_.wide->SoundBits = BuildContinuousToneBits();
   showSoundWindow();
 }
 
+bool QtSoundSender::soundWindowOpen() const { return ed_.st.ui.soundWindowOpen; }
+
 void QtSoundSender::showSoundWindow() {
-  windowOpen_ = true;
+  ed_.st.ui.soundWindowOpen = true;
   SoundSendWindow window(ed_.wide->SoundBits, out_, clock_, owner_, waits_);
   window.exec();
-  windowOpen_ = false;
+  ed_.st.ui.soundWindowOpen = false;
 }

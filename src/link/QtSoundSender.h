@@ -20,7 +20,7 @@ class QtSoundSender : public SoundSender {
   void 単音連続_Click();
 
   // While the sound window is open the editor must not close.
-  bool soundWindowOpen() const { return windowOpen_; }
+  bool soundWindowOpen() const;
 
  private:
   void showSoundWindow();
@@ -30,5 +30,4 @@ class QtSoundSender : public SoundSender {
   Clock& clock_;
   QWidget* owner_;
   SoundWindowWaits waits_;
-  bool windowOpen_ = false;
 };

@@ -8,12 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+#include "editor/LineBreaks.h"
 
-QString forDisplay(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  return text;
-}
+namespace {
 
 // One short pass of window events between two polls of the device.
 void pumpWindowEvents() {
@@ -78,12 +75,12 @@ void SoundSendWindow::playSoundBits() {
   cmdDummy->show();
   cmdDummy->setFocus();
   QCoreApplication::processEvents();
-  lblInfo->setText(forDisplay(QStringLiteral("ただいま音で送信中・・・\r\nしばらくお待ちください")));
+  lblInfo->setText(WithLfBreaks(QStringLiteral("ただいま音で送信中・・・\r\nしばらくお待ちください")));
   lblInfo->repaint();
 
   result_ = PlaySoundBits(out_, soundBits_, clock_, &pumpWindowEvents, waits_.stallMarginMs);
 
-  lblInfo->setText(forDisplay(result_.text));
+  lblInfo->setText(WithLfBreaks(result_.text));
   lblInfo->setAlignment(Qt::AlignCenter);
   cmdDummy->hide();
   QApplication::restoreOverrideCursor();

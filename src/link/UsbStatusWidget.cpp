@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "editor/EditorState.h"
+#include "editor/LineBreaks.h"
 
 UsbStatusWidget::UsbStatusWidget(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -16,8 +17,7 @@ UsbStatusWidget::UsbStatusWidget(QWidget* owner)
 
 void UsbStatusWidget::refresh(const UsbStatusWindow& state) {
   setWindowTitle(state.caption);
-  QString text = state.label;
-  label_->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  label_->setText(WithLfBreaks(state.label));
   move(state.leftTwips / kTwipsPerPixel, state.topTwips / kTwipsPerPixel);
   if (state.visible) {
     show();

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editor/LineBreaks.h"
+
 QString QtFileFilter(const QString& filter) {
   const qsizetype bar = filter.indexOf(QLatin1Char('|'));
   if (bar < 0) return filter;
@@ -16,9 +18,7 @@ QString QtFileFilter(const QString& filter) {
 
 Dialogs::Answer QtDialogs::message(const Message& m) {
   QMessageBox box(parent_);
-  QString text = m.text;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  box.setText(text);
+  box.setText(WithLfBreaks(m.text));
   box.setWindowTitle(m.title.isEmpty() ? QStringLiteral("Quillmora") : m.title);
   switch (m.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -4,6 +4,7 @@
 #include "editor/Colour.h"
 #include "editor/Editor.h"
 #include "editor/GridPainter.h"
+#include "editor/Memo.h"
 #include "editor/MessageArea.h"
 #include "icons/ValueLabels.h"
 
@@ -33,9 +34,7 @@ void ClearProgram(Editor& ed) {
     ed.changed(UiPart::SheetButtons);
   }
   PlaceBeginEnd(ed);
-  s.ui.memo = QStringLiteral("プログラム履歴　メモ");
-  ++s.ui.memoSetByProgram;
-  ed.changed(UiPart::Memo);
+  SetMemoByProgram(ed, QStringLiteral("プログラム履歴　メモ"));
   ShowDefaultHint(ed);
   ResetGrammarState(ed);
   if (s.CurrentSheet >= 0 && s.CurrentSheet < 4) s.SheetModified[s.CurrentSheet] = 0;

@@ -9,6 +9,9 @@
 #include <iconv.h>
 
 #include "editor/Editor.h"
+#include "editor/LineBreaks.h"
+#include "editor/Memo.h"
+#include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "programfile/NumericValue.h"
 
@@ -146,17 +149,7 @@ QString TextField(const QString& text) {
 }
 
 // The memo's lines, whatever line breaks it holds (CR LF, CR or LF).
-QStringList MemoLines(const QString& memo) {
-  QString normal = memo;
-  normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  return normal.split(u'\n');
-}
-
-int ClampedScroll(double v, const ScrollBar& bar) {
-  const double lo = bar.min;
-  const double hi = std::max(bar.min, bar.max);
-  return RoundToInt32(std::clamp(v, lo, hi)).value_or(bar.min);
-}
+QStringList MemoLines(const QString& memo) { return WithLfBreaks(memo).split(u'\n'); }
 
 }  // namespace
 
@@ -249,12 +242,7 @@ ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
 
   EditorState& s = ed.st;
   UndoBuffer& u = s.undo;
-  for (int x = 0; x < kGridCols; ++x) {
-    for (int y = 0; y < kGridRows; ++y) {
-      u.Pic[x][y] = kEmpty;
-      u.C[x][y] = 0;
-    }
-  }
+  ClearLoadBuffer(u);
   for (int p : c.lineCells) u.Pic[CellX(p)][CellY(p)] = kLine;
   const int count = int(std::min<size_t>(c.icons.size(), kMaxIcons));
   for (int i = 0; i < count; ++i) {
@@ -263,26 +251,12 @@ ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
     u.Palam[i] = rec.palam;
     u.Pic[CellX(rec.cell)][CellY(rec.cell)] = static_cast<int16_t>(rec.kind * 1000 + i);
   }
-  u.DrowPoint = count;
-  for (int n = count; n < kMaxIcons; ++n) {
-    u.Z[n] = -1;
-    u.Palam[n] = QStringLiteral("***");
-  }
-  u.e_click = -1;
-  u.PaletteKind = -1;
+  CloseLoadBuffer(u, count);
   u.memoSet = c.memoSet;
   u.memo = c.memo;
 
-  if (c.memoSet) {
-    s.ui.memo = c.memo;
-    ++s.ui.memoSetByProgram;
-    ed.changed(UiPart::Memo);
-  }
-  s.ui.hscroll.value = ClampedScroll(c.hscroll, s.ui.hscroll);
-  s.ui.vscroll.value = ClampedScroll(c.vscroll, s.ui.vscroll);
-  u.hscroll = s.ui.hscroll.value;
-  u.vscroll = s.ui.vscroll.value;
-  ed.changed(UiPart::Viewport);
+  if (c.memoSet) SetMemoByProgram(ed, c.memo);
+  SetLoadedScroll(ed, c.hscroll, c.vscroll);
   return ProgramFileStatus::Ok;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/Editor.h"
+#include "editor/Memo.h"
 #include "editor/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
@@ -16,15 +17,6 @@ constexpr qsizetype kMaxLengthDigits = 9;
 
 bool NeedsLiteral(const QString& text) {
   return text.contains(u',') || text == u"END" || text.startsWith(QChar(kLiteralMark));
-}
-
-// A scroll value read from text, rounded and held inside the bar's present range (the
-// window may have been resized since the text was written).
-int ClampedScroll(const SheetTokenReader::Token& t, const ScrollBar& bar) {
-  const double lo = bar.min;
-  const double hi = std::max(bar.min, bar.max);
-  const double v = std::clamp(NumericValue(t.text), lo, hi);
-  return RoundToInt32(v).value_or(bar.min);
 }
 
 }  // namespace
@@ -107,12 +99,7 @@ void LoadStoreToGrid(Editor& ed) {
 
   HighlightProgramTab(ed);
   UndoBuffer& u = s.undo;
-  for (int x = 0; x < kGridCols; ++x) {
-    for (int y = 0; y < kGridRows; ++y) {
-      u.Pic[x][y] = kEmpty;
-      u.C[x][y] = 0;
-    }
-  }
+  ClearLoadBuffer(u);
 
   // Line list. A part without "END" ends at its end.
   {
@@ -166,24 +153,14 @@ void LoadStoreToGrid(Editor& ed) {
         memo += QStringLiteral("\r\n") + t.text;
       }
       u.memo = memo;
-      s.ui.memo = memo;
-      ++s.ui.memoSetByProgram;
-      ed.changed(UiPart::Memo);
+      SetMemoByProgram(ed, memo);
     }
-    s.ui.hscroll.value = ClampedScroll(r.next(), s.ui.hscroll);
-    s.ui.vscroll.value = ClampedScroll(r.next(), s.ui.vscroll);
-    u.hscroll = s.ui.hscroll.value;
-    u.vscroll = s.ui.vscroll.value;
-    ed.changed(UiPart::Viewport);
+    const double h = NumericValue(r.next().text);
+    const double v = NumericValue(r.next().text);
+    SetLoadedScroll(ed, h, v);
   }
 
-  u.DrowPoint = i;
-  for (int n = i; n < kMaxIcons; ++n) {
-    u.Z[n] = -1;
-    u.Palam[n] = QStringLiteral("***");
-  }
-  u.e_click = -1;
-  u.PaletteKind = -1;
+  CloseLoadBuffer(u, i);
 
   if (s.PaletteKind >= 0 && s.PaletteKind < int(s.ui.trayVisible.size())) {
     s.ui.trayVisible[s.PaletteKind] = true;

@@ -172,6 +172,9 @@ TEST(Closing, RefusedWhileASendOrTheMixerWaitRuns) {
   s.ed.st.SendBusy = 1;
   EXPECT_TRUE(Form_QueryUnload(s.ed, 0));
   s.ed.st.SendBusy = 0;
+  s.ed.st.ui.soundWindowOpen = true;  // the adjustment tone plays without a send
+  EXPECT_TRUE(Form_QueryUnload(s.ed, 0));
+  s.ed.st.ui.soundWindowOpen = false;
   s.ed.st.ui.windowEnabled = false;
   EXPECT_TRUE(Form_QueryUnload(s.ed, 0));
   EXPECT_TRUE(s.dialogs.messages.empty());

@@ -1,0 +1,15 @@
+#include "editor/Memo.h"
+
+#include "editor/Editor.h"
+#include "editor/LineBreaks.h"
+
+void SetMemoByProgram(Editor& ed, const QString& text) {
+  ed.st.ui.memo = text;
+  ++ed.st.ui.memoSetByProgram;
+  ed.changed(UiPart::Memo);
+}
+
+void Text1_Change(Editor& ed, const QString& text) {
+  ed.st.ui.memo = WithCrLfBreaks(text);
+  if (ed.st.CurrentSheet >= 0 && ed.st.CurrentSheet < 4) ed.st.SheetModified[ed.st.CurrentSheet] = 1;
+}

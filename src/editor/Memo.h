@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+struct Editor;
+
+// The memo box Text1, held with CR LF line breaks.
+
+// The program sets the memo (clearing, loading a sheet or a file): not an edit.
+void SetMemoByProgram(Editor& ed, const QString& text);
+
+// The user typed in the memo box: the sheet has unsaved work.
+void Text1_Change(Editor& ed, const QString& text);
