@@ -2,7 +2,7 @@
 
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
-#include "compiler/UsbStatus.h"
+#include "link/UsbStatus.h"
 #include "editor/Colour.h"
 #include "editor/Editor.h"
 #include "editor/MessageArea.h"

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "link/UsbStatus.h"
+
 // Grid dimensions: the used grid is x 0..98, y 0..58; the arrays are one larger.
 inline constexpr int kGridCols = 99;
 inline constexpr int kGridRows = 59;
@@ -114,17 +116,6 @@ struct UiState {
   int windowLeftTwips = 0;  // the editor window's place on the screen
   int windowTopTwips = 0;
   std::array<IconPicture, kMaxIcons> drow{};
-};
-
-// The USB status window Form5, shown over the editor while the robot link is busy (twips).
-struct UsbStatusWindow {
-  static constexpr int kWidthTwips = 3360;
-  static constexpr int kHeightTwips = 990;
-  bool visible = false;
-  QString caption = QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中");
-  QString label = QStringLiteral("USB用");  // Label1
-  int leftTwips = 0;
-  int topTwips = 0;
 };
 
 // The one-level undo snapshot, also the load buffer of sheets and files.

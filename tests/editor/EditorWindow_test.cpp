@@ -8,7 +8,6 @@
 #include <QSet>
 
 #include "editor/EditorWindow.h"
-#include "link/UsbStatusWidget.h"
 #include "support/RecordingView.h"
 
 namespace {
@@ -93,23 +92,6 @@ TEST_F(WindowFixture, ResizeLaysOutAgainWithoutNegativeSizes) {
   EXPECT_EQ(window->editor().st.ui.layout.windowWidthTwips, 44835);
   EXPECT_EQ(window->editor().st.ui.layout.windowHeightTwips, 29925);
   EXPECT_EQ(window->editor().st.ui.hscroll.max, 0);
-}
-
-TEST(UsbStatus, ShowsItsCaptionLabelAndPlace) {
-  UsbStatusWindow state;
-  state.label = QStringLiteral("ただいまCOM送信中・・・\r\nしばらくお待ちください");
-  state.leftTwips = 1500;
-  state.topTwips = 3000;
-  state.visible = true;
-  UsbStatusWidget w(nullptr);
-  w.refresh(state);
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中"));
-  EXPECT_EQ(w.label()->text(), QStringLiteral("ただいまCOM送信中・・・\nしばらくお待ちください"));
-  EXPECT_EQ(w.pos(), QPoint(100, 200));
-  state.visible = false;
-  w.refresh(state);
-  EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace

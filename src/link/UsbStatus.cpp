@@ -1,4 +1,4 @@
-#include "compiler/UsbStatus.h"
+#include "link/UsbStatus.h"
 
 #include "editor/Editor.h"
 

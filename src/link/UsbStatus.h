@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// The USB status window Form5, shown over the editor while the robot link is busy (twips).
+struct UsbStatusWindow {
+  static constexpr int kWidthTwips = 3360;
+  static constexpr int kHeightTwips = 990;
+  bool visible = false;
+  QString caption = QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中");
+  QString label = QStringLiteral("USB用");  // Label1
+  int leftTwips = 0;
+  int topTwips = 0;
+};
+
+
+struct Editor;
+
+// The USB status window Form5 (EditorState::Form5): its texts, its place centred over the
+// editor window, and whether it is shown. While it is shown a send is refused.
+void CentreUsbStatus(Editor& ed);
+void SetUsbStatusTexts(Editor& ed, const QString& caption, const QString& label);
+void SetUsbStatusVisible(Editor& ed, bool visible);
