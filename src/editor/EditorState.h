@@ -118,14 +118,19 @@ struct UiState {
   std::array<IconPicture, kMaxIcons> drow{};
 };
 
-// The one-level undo snapshot, also the load buffer of sheets and files.
-struct UndoBuffer {
+// The grid model: what is on the grid and which icon numbers are in use. The live editor
+// and the undo snapshot (also the load buffer) each hold one; a snapshot is a plain copy.
+struct GridModel {
   Grid<int16_t> Pic{};
   Grid<int16_t> C{};
   std::array<int32_t, kIconSlots> Z{};
   std::array<QString, kIconSlots> Palam{};
   int DrowPoint = 0;
   int e_click = -1;
+};
+
+// The one-level undo snapshot, also the load buffer of sheets and files.
+struct UndoBuffer : GridModel {
   int PaletteKind = -1;
   QString memo;
   bool memoSet = false;  // the load named a memo (else the memo box keeps its text)
@@ -133,16 +138,8 @@ struct UndoBuffer {
   int vscroll = 0;
 };
 
-struct EditorState {
-  // Grid model.
-  Grid<int16_t> Pic{};
-  Grid<int16_t> C{};
-  std::array<int32_t, kIconSlots> Z{};
-  std::array<QString, kIconSlots> Palam{};
-  int DrowPoint = 0;
-  int e_click = -1;
-
-  // Selection, tray and click state.
+// The chosen tray kind and the state of clicks, drags and box marks.
+struct SelectionState {
   int PaletteKind = -1;
   int brink = 0;
   int BlinkPhase = 0;
@@ -152,26 +149,27 @@ struct EditorState {
   int BoxStartY = 0;
   int BoxCols = 0;
   int BoxRows = 0;
+};
 
-  // Sheets and the program store (slots 0..3 sheets, 4 copy buffer, 5 unused).
+// The four sheets and the program store (slots 0..3 sheets, 4 copy buffer, 5 unused).
+struct SheetState {
   std::array<std::array<QString, 3>, 6> ProgramStore{};
   std::array<int, 5> SheetModified{};
   std::array<QString, 4> SheetFileName{};
   int CurrentSheet = 0;
+};
 
-  // Undo.
-  UndoBuffer undo;
-  int UndoTaken = 1;  // 1: nothing to undo
-
-  // Grammar check and code generation.
+// The grammar check, the link table and the send.
+struct CheckState {
   int GrammarStage = 0;
   int GrammarPassed = 0;
   std::array<std::array<int16_t, 11>, kIconSlots> IconLinkTable{};
   int SendBusy = 0;
   QString LastComResult;
   UsbStatusWindow Form5;
+};
 
-  // Option flags.
+struct OptionFlags {
   int debug = 0;
   int key = 0;
   int hex = 0;
@@ -184,11 +182,22 @@ struct EditorState {
   int commin = 0;
   int commax = 16;
   QString comspeed = QStringLiteral("9600,n,8,1");
+};
 
-  // Paths.
+struct Paths {
   QString AppPath;
   QString LastDirectory;
   QString LastFileTitle;
+};
+
+// The editor's state is made of these parts; the procedures reach their fields by the
+// names they have always had (`st.Pic`, `st.CurrentSheet`, `st.hex`).
+struct EditorState : GridModel, SelectionState, SheetState, CheckState, OptionFlags, Paths {
+  GridModel& grid() { return *this; }
+  const GridModel& grid() const { return *this; }
+
+  UndoBuffer undo;
+  int UndoTaken = 1;  // 1: nothing to undo
 
   UiState ui;
 };

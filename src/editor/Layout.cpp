@@ -53,10 +53,8 @@ void Form_Resize(Editor& ed, int W, int H) {
   };
   ui.hscroll.largeChange = pageStep(l.hscrollWidth / 59.0 / 50.0 / 15.0, ui.hscroll.max);
   ui.vscroll.largeChange = pageStep(l.vscrollHeight / 59.0 / 30.0 / 15.0, ui.vscroll.max);
-  ui.hscroll.value = std::clamp(ui.hscroll.value, ui.hscroll.min, ui.hscroll.max);
-  ui.vscroll.value = std::clamp(ui.vscroll.value, ui.vscroll.min, ui.vscroll.max);
   ui.marker.width = l.viewport.width * kOverviewWidth / kCanvasSpanX;
   ui.marker.height = l.viewport.height * kOverviewHeight / kCanvasSpanY;
   ed.changed(UiPart::Layout);
-  RedrawViewport(ed);
+  SetScrollValues(ed, ui.hscroll.value, ui.vscroll.value);
 }

@@ -4,12 +4,31 @@
 
 #include "editor/Editor.h"
 #include "editor/Layout.h"
+#include "programfile/NumericValue.h"
 
 namespace {
 
-void setValue(ScrollBar& bar, int value) { bar.value = std::clamp(value, bar.min, std::max(bar.min, bar.max)); }
+int clampTo(const ScrollBar& bar, int value) { return std::clamp(value, bar.min, std::max(bar.min, bar.max)); }
+
+// Every scroll value goes through here, so the canvas and the marker always follow it.
+void setValues(Editor& ed, int h, int v) {
+  UiState& ui = ed.st.ui;
+  ui.hscroll.value = clampTo(ui.hscroll, h);
+  ui.vscroll.value = clampTo(ui.vscroll, v);
+  RedrawViewport(ed);
+}
 
 }  // namespace
+
+void SetScrollValues(Editor& ed, double h, double v) {
+  const UiState& ui = ed.st.ui;
+  auto clamped = [](double value, const ScrollBar& bar) {
+    const double lo = bar.min;
+    const double hi = std::max(bar.min, bar.max);
+    return RoundToInt32(std::clamp(value, lo, hi)).value_or(bar.min);
+  };
+  setValues(ed, clamped(h, ui.hscroll), clamped(v, ui.vscroll));
+}
 
 void RedrawViewport(Editor& ed) {
   UiState& ui = ed.st.ui;
@@ -23,97 +42,68 @@ void RedrawViewport(Editor& ed) {
   ed.view->focusCanvas();
 }
 
-void 左上_Click(Editor& ed) {
-  setValue(ed.st.ui.vscroll, ed.st.ui.vscroll.min);
-  setValue(ed.st.ui.hscroll, ed.st.ui.hscroll.min);
-  RedrawViewport(ed);
-}
+void 左上_Click(Editor& ed) { setValues(ed, ed.st.ui.hscroll.min, ed.st.ui.vscroll.min); }
 
-void 左TOP_Click(Editor& ed) {
-  setValue(ed.st.ui.hscroll, ed.st.ui.hscroll.min);
-  RedrawViewport(ed);
-}
+void 左TOP_Click(Editor& ed) { setValues(ed, ed.st.ui.hscroll.min, ed.st.ui.vscroll.value); }
 
-void 右TOP_Click(Editor& ed) {
-  setValue(ed.st.ui.hscroll, ed.st.ui.hscroll.max);
-  RedrawViewport(ed);
-}
+void 右TOP_Click(Editor& ed) { setValues(ed, ed.st.ui.hscroll.max, ed.st.ui.vscroll.value); }
 
-void 上TOP_Click(Editor& ed) {
-  setValue(ed.st.ui.vscroll, ed.st.ui.vscroll.min);
-  RedrawViewport(ed);
-}
+void 上TOP_Click(Editor& ed) { setValues(ed, ed.st.ui.hscroll.value, ed.st.ui.vscroll.min); }
 
-void 下TOP_Click(Editor& ed) {
-  setValue(ed.st.ui.vscroll, ed.st.ui.vscroll.max);
-  RedrawViewport(ed);
-}
+void 下TOP_Click(Editor& ed) { setValues(ed, ed.st.ui.hscroll.value, ed.st.ui.vscroll.max); }
 
-void 右下_Click(Editor& ed) {
-  setValue(ed.st.ui.vscroll, ed.st.ui.vscroll.max);
-  setValue(ed.st.ui.hscroll, ed.st.ui.hscroll.max);
-  RedrawViewport(ed);
-}
+void 右下_Click(Editor& ed) { setValues(ed, ed.st.ui.hscroll.max, ed.st.ui.vscroll.max); }
 
-void HScroll1_Change(Editor& ed, int value) {
-  setValue(ed.st.ui.hscroll, value);
-  RedrawViewport(ed);
-}
+void HScroll1_Change(Editor& ed, int value) { setValues(ed, value, ed.st.ui.vscroll.value); }
 
-void VScroll1_Change(Editor& ed, int value) {
-  setValue(ed.st.ui.vscroll, value);
-  RedrawViewport(ed);
-}
+void VScroll1_Change(Editor& ed, int value) { setValues(ed, ed.st.ui.hscroll.value, value); }
 
 namespace {
 
-void stepForward(ScrollBar& bar, int page) {
-  bar.value = bar.value + page > bar.max ? bar.max : bar.value + page;
-}
-
-void stepBack(ScrollBar& bar, int page) {
-  bar.value = bar.value - page < bar.min ? bar.min : bar.value - page;
-}
+int stepForward(const ScrollBar& bar, int page) { return bar.value + page > bar.max ? bar.max : bar.value + page; }
+int stepBack(const ScrollBar& bar, int page) { return bar.value - page < bar.min ? bar.min : bar.value - page; }
 
 }  // namespace
 
 void ScrollStepRight(Editor& ed) {
-  stepForward(ed.st.ui.hscroll, ed.st.ui.layout.viewport.width);
-  RedrawViewport(ed);
+  const UiState& ui = ed.st.ui;
+  setValues(ed, stepForward(ui.hscroll, ui.layout.viewport.width), ui.vscroll.value);
 }
 
 void ScrollStepDown(Editor& ed) {
-  stepForward(ed.st.ui.vscroll, ed.st.ui.layout.viewport.height);
-  RedrawViewport(ed);
+  const UiState& ui = ed.st.ui;
+  setValues(ed, ui.hscroll.value, stepForward(ui.vscroll, ui.layout.viewport.height));
 }
 
 void ScrollStepLeft(Editor& ed) {
-  stepBack(ed.st.ui.hscroll, ed.st.ui.layout.viewport.width);
-  RedrawViewport(ed);
+  const UiState& ui = ed.st.ui;
+  setValues(ed, stepBack(ui.hscroll, ui.layout.viewport.width), ui.vscroll.value);
 }
 
 void ScrollStepUp(Editor& ed) {
-  stepBack(ed.st.ui.vscroll, ed.st.ui.layout.viewport.height);
-  RedrawViewport(ed);
+  const UiState& ui = ed.st.ui;
+  setValues(ed, ui.hscroll.value, stepBack(ui.vscroll, ui.layout.viewport.height));
 }
 
 void パラメータ_MouseMove(Editor& ed, int button, int shift, int X, int Y) {
   (void)shift;
-  UiState& ui = ed.st.ui;
+  const UiState& ui = ed.st.ui;
   if (button != 1 || ui.setButtonVisible) return;
+  int h = 0;
   if (X < 135)
-    ui.hscroll.value = ui.hscroll.min;
+    h = ui.hscroll.min;
   else if (X > 2520)
-    ui.hscroll.value = ui.hscroll.max;
+    h = ui.hscroll.max;
   else
-    ui.hscroll.value = RoundHalfEven((X - 134) * double(ui.hscroll.max) / 2386.0);
+    h = RoundHalfEven((X - 134) * double(ui.hscroll.max) / 2386.0);
+  int v = 0;
   if (Y < 135)
-    ui.vscroll.value = ui.vscroll.min;
+    v = ui.vscroll.min;
   else if (Y > 1125)
-    ui.vscroll.value = ui.vscroll.max;
+    v = ui.vscroll.max;
   else
-    ui.vscroll.value = RoundHalfEven((Y - 134) * double(ui.vscroll.max) / 991.0);
-  RedrawViewport(ed);
+    v = RoundHalfEven((Y - 134) * double(ui.vscroll.max) / 991.0);
+  setValues(ed, h, v);
 }
 
 void パラメータ_MouseUp(Editor& ed, int button, int shift, int X, int Y) {

@@ -28,3 +28,6 @@ void ScrollStepUp(Editor& ed);
 void パラメータ_MouseMove(Editor& ed, int button, int shift, int X, int Y);
 void パラメータ_MouseUp(Editor& ed, int button, int shift, int X, int Y);
 void RedrawViewport(Editor& ed);
+// Sets both scroll values (held inside the bars' present range) and redraws the viewport;
+// a loaded sheet or file may carry any number, and the window may have been resized since.
+void SetScrollValues(Editor& ed, double h, double v);

@@ -7,6 +7,7 @@
 #include "editor/Editor.h"
 #include "editor/GridPainter.h"
 #include "editor/MessageArea.h"
+#include "editor/Scrolling.h"
 #include "icons/ValueLabels.h"
 #include "platform/Dialogs.h"
 #include "programfile/NumericValue.h"
@@ -47,33 +48,13 @@ void CloseLoadBuffer(UndoBuffer& u, int count) {
 }
 
 void SetLoadedScroll(Editor& ed, double h, double v) {
-  auto clamped = [](double value, const ScrollBar& bar) {
-    const double lo = bar.min;
-    const double hi = std::max(bar.min, bar.max);
-    return RoundToInt32(std::clamp(value, lo, hi)).value_or(bar.min);
-  };
-  UiState& ui = ed.st.ui;
-  ui.hscroll.value = clamped(h, ui.hscroll);
-  ui.vscroll.value = clamped(v, ui.vscroll);
-  ed.st.undo.hscroll = ui.hscroll.value;
-  ed.st.undo.vscroll = ui.vscroll.value;
-  ed.changed(UiPart::Viewport);
+  SetScrollValues(ed, h, v);
+  ed.st.undo.hscroll = ed.st.ui.hscroll.value;
+  ed.st.undo.vscroll = ed.st.ui.vscroll.value;
 }
 
 void TakeUndoSnapshot(Editor& ed) {
-  EditorState& s = ed.st;
-  UndoBuffer& u = s.undo;
-  for (int x = 0; x < kGridCols; ++x) {
-    for (int y = 0; y < kGridRows; ++y) {
-      u.Pic[x][y] = s.Pic[x][y];
-      u.C[x][y] = s.C[x][y];
-    }
-  }
-  for (int n = 0; n < kMaxIcons; ++n) {
-    u.Z[n] = s.Z[n];
-    u.Palam[n] = s.Palam[n];
-  }
-  u.DrowPoint = s.DrowPoint;
+  static_cast<GridModel&>(ed.st.undo) = ed.st.grid();
   ShowUndoAvailable(ed, true);
 }
 

@@ -247,6 +247,17 @@ TEST_F(ProgramFileTest, ScrollValuesAreClampedIntoTheBars) {
   EXPECT_EQ(s().ui.vscroll.value, 5);
 }
 
+// Loaded scroll values move the canvas and the overview marker, not only the bars.
+TEST_F(ProgramFileTest, LoadedScrollValuesMoveTheCanvasAndTheMarker) {
+  s().ui.marker.width = 400;
+  s().ui.marker.height = 300;
+  ASSERT_EQ(ReadProgramBytes(t.ed, Cp932(kFresh + "m\r\nEND\r\n 500 \r\n 250 \r\n")), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().ui.canvasLeft, -500);
+  EXPECT_EQ(s().ui.canvasTop, -250);
+  EXPECT_EQ(s().ui.marker.left, (2360 - 400) * 500 / 1000 + 250);
+  EXPECT_EQ(s().ui.marker.top, (990 - 300) * 250 / 1000 + 430);
+}
+
 TEST_F(ProgramFileTest, AtMostOneHundredRecordsAreTaken) {
   QString records;
   for (int n = 0; n < 110; ++n) records += QStringLiteral(" %1 ,00 0=\r\n").arg(CellNumber(2 * (n % 40), 10 + 2 * (n / 40)));
