@@ -721,10 +721,7 @@ QPixmap DrawLogo() {
 }
 
 // Draws on first use, then hands back the stored copy.
-template <std::size_t N>
-QPixmap Cached(std::array<QPixmap, N>& store, std::size_t index,
-               const std::function<QPixmap()>& draw) {
-  QPixmap& slot = store[index];
+QPixmap Cached(QPixmap& slot, const std::function<QPixmap()>& draw) {
   if (slot.isNull()) slot = draw();
   return slot;
 }
@@ -734,18 +731,18 @@ QPixmap Cached(std::array<QPixmap, N>& store, std::size_t index,
 QPixmap IconFace(int kind) {
   static std::array<QPixmap, 31> faces;
   if (kind < 0 || kind > 30) kind = 26;
-  return Cached(faces, std::size_t(kind), [kind] { return DrawFace(kind); });
+  return Cached(faces[kind], [kind] { return DrawFace(kind); });
 }
 
 QPixmap TrayPicture(int kind) {
   static std::array<QPixmap, kTrayButtons + 1> buttons;
   if (kind < 0 || kind >= kTrayButtons) kind = kTrayButtons;
-  return Cached(buttons, std::size_t(kind), [kind] { return DrawTray(kind); });
+  return Cached(buttons[kind], [kind] { return DrawTray(kind); });
 }
 
 QPixmap TrayFrame() {
   static std::array<QPixmap, 1> frame;
-  return Cached(frame, 0, DrawTrayFrame);
+  return Cached(frame[0], DrawTrayFrame);
 }
 
 QPoint TrayButtonOrigin(int kind) {
@@ -755,14 +752,14 @@ QPoint TrayButtonOrigin(int kind) {
 
 QPixmap OverviewPicture() {
   static std::array<QPixmap, 1> overview;
-  return Cached(overview, 0, DrawOverview);
+  return Cached(overview[0], DrawOverview);
 }
 
 QPixmap EditImage(EditImageKind k) {
   static std::array<QPixmap, 4> images;
   const int index = static_cast<int>(k);
   if (index < 0 || index > 3) return QPixmap();
-  return Cached(images, std::size_t(index), [k] {
+  return Cached(images[index], [k] {
     switch (k) {
       case EditImageKind::Copy: return EditButtonBase(CopySymbol);
       case EditImageKind::Move: return EditButtonBase(MoveSymbol);
@@ -776,16 +773,16 @@ QPixmap EditImage(EditImageKind k) {
 QPixmap UndoPicture(int which) {
   static std::array<QPixmap, 2> pictures;
   const int index = which == 0 ? 0 : 1;
-  return Cached(pictures, std::size_t(index), [index] { return DrawUndo(index == 0); });
+  return Cached(pictures[index], [index] { return DrawUndo(index == 0); });
 }
 
 QPixmap GrammarPicture(int stage) {
   static std::array<QPixmap, 4> pictures;
   stage = std::clamp(stage, 0, 3);
-  return Cached(pictures, std::size_t(stage), [stage] { return DrawGrammar(stage); });
+  return Cached(pictures[stage], [stage] { return DrawGrammar(stage); });
 }
 
 QPixmap AppLogo() {
   static std::array<QPixmap, 1> logo;
-  return Cached(logo, 0, DrawLogo);
+  return Cached(logo[0], DrawLogo);
 }

@@ -13,7 +13,7 @@
 #include "link/ToneEncoder.h"
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
-#include "support/ToneDecoder.h"
+#include "link/support/ToneDecoder.h"
 
 namespace {
 
