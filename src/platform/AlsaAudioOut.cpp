@@ -11,7 +11,7 @@ namespace {
 // does not starve the device.
 constexpr unsigned kLatencyMicroseconds = 500000;
 
-// Failures reach the user through errorText(); the library's own diagnostics on stderr
+// Failures reach the user through failureOf(); the library's own diagnostics on stderr
 // would only be noise.
 void silentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
@@ -87,7 +87,37 @@ int AlsaAudioOut::playedBytes(int64_t& bytes) {
   return 0;
 }
 
-QString AlsaAudioOut::errorText(int code) { return QString::fromLocal8Bit(snd_strerror(code)); }
+AudioFailure AlsaAudioFailure(int code) {
+  switch (-code) {
+    // No PCM of that name, no card behind it, no sound server, or one that cannot take
+    // 8-bit mono at 24000 samples/s.
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EINVAL:
+    case ECONNREFUSED:
+    case EHOSTDOWN:
+      return AudioFailure::NoDevice;
+    case EBUSY:
+    case EAGAIN:
+      return AudioFailure::DeviceBusy;
+    case EPIPE:
+      return AudioFailure::Underrun;
+    // Suspended, gone into a bad state, cut off, or no progress within the sound's time.
+    case ESTRPIPE:
+    case EBADFD:
+    case EIO:
+    case ETIMEDOUT:
+    case ENOTCONN:
+    case ECONNRESET:
+    case ESHUTDOWN:
+      return AudioFailure::DeviceStopped;
+    default:
+      return AudioFailure::Other;
+  }
+}
+
+AudioFailure AlsaAudioOut::failureOf(int code) { return AlsaAudioFailure(code); }
 
 void AlsaAudioOut::reset() {
   if (pcm_) snd_pcm_drop(pcm_);

@@ -92,18 +92,51 @@ TEST_F(AlsaAudioOutTest, ASoundOfSeveralSecondsIsWrittenWhole) {
   EXPECT_EQ(file.readAll(), expected);
 }
 
-TEST_F(AlsaAudioOutTest, AMissingDeviceGivesThePlatformsText) {
+TEST_F(AlsaAudioOutTest, AMissingDeviceIsToldInOurWords) {
   UseConfiguration("type hw card 29 device 0");
   AlsaAudioOut out;
   const PlaybackResult r = PlaySoundBits(out, BuildContinuousToneBits(), clock_, &Pump);
   EXPECT_LT(r.code, 0);
-  EXPECT_EQ(r.text, QString::fromLocal8Bit(snd_strerror(r.code)));
-  EXPECT_FALSE(r.text.isEmpty());
+  EXPECT_EQ(r.failure, AudioFailure::NoDevice);
+  EXPECT_EQ(r.text, AudioFailureText(AudioFailure::NoDevice));
+  EXPECT_FALSE(r.text.contains(QString::fromLocal8Bit(snd_strerror(r.code))));
   // Calls on a device that never opened fail quietly.
   int64_t played = -1;
   EXPECT_LT(out.write(QByteArray(12, char(128))), 0);
   EXPECT_LT(out.playedBytes(played), 0);
   EXPECT_EQ(played, 0);
+}
+
+TEST(AlsaAudioFailure, ErrorCodesMapOntoWhatTheUserCanDo) {
+  struct Case {
+    int code;
+    AudioFailure failure;
+  };
+  const Case cases[] = {
+      // Opening: no such PCM (no sound card), no card behind it, no sound server, a
+      // device that cannot take the format.
+      {-ENOENT, AudioFailure::NoDevice},
+      {-ENODEV, AudioFailure::NoDevice},
+      {-ENXIO, AudioFailure::NoDevice},
+      {-ECONNREFUSED, AudioFailure::NoDevice},
+      {-EINVAL, AudioFailure::NoDevice},
+      // Another program holds the device.
+      {-EBUSY, AudioFailure::DeviceBusy},
+      {-EAGAIN, AudioFailure::DeviceBusy},
+      // While playing.
+      {-EPIPE, AudioFailure::Underrun},
+      {-ESTRPIPE, AudioFailure::DeviceStopped},
+      {-EIO, AudioFailure::DeviceStopped},
+      {-EBADFD, AudioFailure::DeviceStopped},
+      {-ETIMEDOUT, AudioFailure::DeviceStopped},
+      {-ENOMEM, AudioFailure::Other},
+      {-EACCES, AudioFailure::Other},
+  };
+  AlsaAudioOut out;
+  for (const Case& c : cases) {
+    EXPECT_EQ(AlsaAudioFailure(c.code), c.failure) << snd_strerror(c.code);
+    EXPECT_EQ(out.failureOf(c.code), c.failure) << snd_strerror(c.code);
+  }
 }
 
 }  // namespace
