@@ -149,7 +149,7 @@ TEST(QtSoundSender, EncodesIntoTheProgramWideBitsAndPlaysThem) {
     QtSoundSender sender(t.ed, out, clock, nullptr);
     bool openDuringPlay = false;
     out.onPoll = [&] { openDuringPlay = sender.soundWindowOpen(); };
-    sender.BuildSoundBitString(kProgram51);
+    EXPECT_EQ(sender.BuildSoundBitString(kProgram51), SendOutcome::Sent);
     EXPECT_EQ(t.ed.st.ui.TXdata, c.TXdata);
     EXPECT_EQ(std::count(t.view.parts.begin(), t.view.parts.end(), UiPart::TXdata), c.sound ? 1 : 0);
     EXPECT_FALSE(t.wide.SoundBits.isEmpty());
@@ -157,6 +157,48 @@ TEST(QtSoundSender, EncodesIntoTheProgramWideBitsAndPlaysThem) {
     EXPECT_TRUE(openDuringPlay);
     EXPECT_FALSE(sender.soundWindowOpen());
   }
+}
+
+TEST(QtSoundSender, ASoundThatDidNotPlayToItsEndIsNotSent) {
+  struct Case {
+    const char* name;
+    int openCode, pollCode, failingPoll;
+  };
+  const Case cases[] = {
+      {"no device", -2, 0, 1},
+      {"gap half-way", 0, -EPIPE, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEditor t;
+    FakeAudioOut out;
+    out.openCode = c.openCode;
+    out.pollCode = c.pollCode;
+    out.failingPoll = c.failingPoll;
+    out.bytesPerPoll = 100;
+    SteppingClock clock;
+    QtSoundSender sender(t.ed, out, clock, nullptr, {kStallMarginMs, 0});
+    EXPECT_EQ(sender.BuildSoundBitString(kProgram51), SendOutcome::NotSent);
+    EXPECT_FALSE(sender.soundWindowOpen());
+  }
+}
+
+TEST(QtSoundSender, ASendWhileTheSoundWindowIsOpenIsNotSent) {
+  TestEditor t;
+  FakeAudioOut out;
+  out.bytesPerPoll = 100;
+  SteppingClock clock;
+  QtSoundSender sender(t.ed, out, clock, nullptr);
+  SendOutcome second = SendOutcome::Sent;
+  bool tried = false;
+  out.onPoll = [&] {
+    if (tried) return;
+    tried = true;
+    second = sender.BuildSoundBitString(kProgram51);
+  };
+  sender.単音連続_Click();
+  EXPECT_EQ(second, SendOutcome::NotSent);
+  EXPECT_EQ(out.calls, (std::vector<std::string>{"open", "write", "reset", "close"})) << "one sound only";
 }
 
 TEST(QtSoundSender, AdjustmentTone) {
