@@ -72,13 +72,23 @@ void Send(Editor& ed) {
   CentreUsbStatus(ed);
   SetUsbStatusTexts(ed, QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中"),
                     QStringLiteral("ただいまCOM送信中・・・\r\nしばらくお待ちください"));
+  // Whether the robot took the program over USB-serial. The editor is given no serial
+  // transfer yet (svc.com stays empty), so today no transfer is ever accepted.
+  bool comAccepted = false;
   if (s.commin > 0) {
     UsbStatusShown shown(ed);
-    if (ed.svc.com) ed.svc.com->SendProgramByCom(TrimBlanks(s.ui.TXdata).toString());
+    if (ed.svc.com)
+      comAccepted = ed.svc.com->SendProgramByCom(TrimBlanks(s.ui.TXdata).toString()) == SendOutcome::Sent;
   }
   // The sound sender rewrites TXdata with what it sent; the result is appended to that.
-  if (ed.svc.sound) ed.svc.sound->BuildSoundBitString(TrimBlanks(s.ui.TXdata).toString());
-  SetMessage(ed, QStringLiteral("プログラムの送信は終わりました。"), kWhite);
+  const bool soundFailed =
+      ed.svc.sound && ed.svc.sound->BuildSoundBitString(TrimBlanks(s.ui.TXdata).toString()) == SendOutcome::NotSent;
+  if (soundFailed && !comAccepted) {
+    // The sound window has said why; the program has reached the robot by no way at all.
+    ShowStatusMessage(ed, QStringLiteral("音での送信に失敗しました。プログラムは送信されていません。"));
+  } else {
+    SetMessage(ed, QStringLiteral("プログラムの送信は終わりました。"), kWhite);
+  }
   s.ui.TXdata += QStringLiteral("\r\n") + s.LastComResult;
   ed.changed(UiPart::TXdata);
 }

@@ -7,16 +7,16 @@ QtSoundSender::QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* o
                              SoundWindowWaits waits)
     : ed_(ed), out_(out), clock_(clock), owner_(owner), waits_(waits) {}
 
-void QtSoundSender::BuildSoundBitString(const QString& hexText) {
+SendOutcome QtSoundSender::BuildSoundBitString(const QString& hexText) {
   // A send that arrives while the window plays (a key or timer pumped meanwhile) is dropped.
-  if (ed_.st.ui.soundWindowOpen) return;
+  if (ed_.st.ui.soundWindowOpen) return SendOutcome::NotSent;
   const SoundEncoding enc = BuildSoundBits(hexText, ed_.st.sound, ed_.st.sumerr, ed_.st.ui.memo);
   if (enc.writesTXdata) {
     ed_.st.ui.TXdata = enc.TXdata;
     ed_.changed(UiPart::TXdata);
   }
   ed_.wide->SoundBits = enc.SoundBits;
-  showSoundWindow();
+  return showSoundWindow() ? SendOutcome::Sent : SendOutcome::NotSent;
 }
 
 void QtSoundSender::単音連続_Click() {
@@ -27,9 +27,10 @@ void QtSoundSender::単音連続_Click() {
 
 bool QtSoundSender::soundWindowOpen() const { return ed_.st.ui.soundWindowOpen; }
 
-void QtSoundSender::showSoundWindow() {
+bool QtSoundSender::showSoundWindow() {
   ed_.st.ui.soundWindowOpen = true;
   SoundSendWindow window(ed_.wide->SoundBits, out_, clock_, owner_, waits_);
   window.exec();
   ed_.st.ui.soundWindowOpen = false;
+  return window.sent();
 }

@@ -14,7 +14,7 @@ class QtSoundSender : public SoundSender {
   QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* owner,
                 SoundWindowWaits waits = SoundWindowWaits());
 
-  void BuildSoundBitString(const QString& hexText) override;
+  SendOutcome BuildSoundBitString(const QString& hexText) override;
   // The menu item 単音連続, the editor's key command and the message-area zone: the
   // volume-adjustment tone.
   void 単音連続_Click();
@@ -23,7 +23,8 @@ class QtSoundSender : public SoundSender {
   bool soundWindowOpen() const;
 
  private:
-  void showSoundWindow();
+  // True when the whole sound was played.
+  bool showSoundWindow();
 
   Editor& ed_;
   AudioOut& out_;

@@ -13,6 +13,7 @@ PlaybackResult PlaySoundBits(AudioOut& out, QStringView soundBits, Clock& clock,
   FillSampleBuffer(soundBits, samples);
 
   PlaybackResult result;
+  std::optional<AudioFailure> failure;
   int code = out.open();
   const bool opened = code == 0;
   if (opened) code = out.write(samples);
@@ -24,13 +25,20 @@ PlaybackResult PlaySoundBits(AudioOut& out, QStringView soundBits, Clock& clock,
       if (code != 0 || played >= n) break;
       if (clock.milliseconds() > deadline) {
         code = -ETIMEDOUT;
+        failure = AudioFailure::DeviceStopped;
         break;
       }
       if (pump) pump();
     }
   }
   result.code = code;
-  result.text = code == 0 ? QStringLiteral("送信完了") : out.errorText(code);
+  if (code != 0) {
+    if (!failure) failure = out.failureOf(code);
+    result.failure = failure;
+    result.text = AudioFailureText(*failure);
+  } else {
+    result.text = QStringLiteral("送信完了");
+  }
   if (opened) {
     out.reset();
     out.close();

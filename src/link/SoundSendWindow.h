@@ -28,6 +28,8 @@ class SoundSendWindow : public QDialog {
 
   // The code of the first failing audio call, 0 when the whole sound was played.
   int sendResult() const { return result_.code; }
+  // The window has played the whole sound to its end (and closed).
+  bool sent() const { return phase_ == Phase::Done && result_.code == 0; }
   bool playing() const { return phase_ == Phase::Playing; }
 
   QLabel* lblInfo = nullptr;

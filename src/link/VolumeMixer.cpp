@@ -1,6 +1,7 @@
 #include "link/VolumeMixer.h"
 
 #include <QStringList>
+#include <iterator>
 
 #include "editor/Editor.h"
 #include "editor/MessageArea.h"
@@ -24,25 +25,33 @@ void setWindowEnabled(Editor& ed, bool enabled) {
   ed.changed(UiPart::WindowEnabled);
 }
 
+// Tries the mixers from `first` on. The editor is disabled throughout, so it cannot close
+// before the runner reports back.
+void startMixer(Editor& ed, ProcessRunner& runner, size_t first) {
+  if (first == std::size(kMixers)) {
+    setWindowEnabled(ed, true);
+    // The hint stays below the refusal, so the editor reads as usual again.
+    ShowStatusMessage(ed, QStringLiteral("音量ミキサーを起動できません。\r\n") + QString::fromUtf8(kDefaultHint));
+    return;
+  }
+  const MixerCommand& m = kMixers[first];
+  runner.start(QString::fromLatin1(m.program), m.arguments, [&ed, &runner, first](ProcessRunner::End end) {
+    if (end == ProcessRunner::End::NotStarted) {
+      startMixer(ed, runner, first + 1);
+      return;
+    }
+    setWindowEnabled(ed, true);
+    ShowDefaultHint(ed);
+  });
+}
+
 }  // namespace
 
 void 音_Click(Editor& ed, ProcessRunner& runner) {
+  // A mixer is open already: the editor stays disabled until it has been closed.
+  if (!ed.st.ui.windowEnabled) return;
   ed.st.ui.messageText = QStringLiteral("ボリュームは最大になっていますか。\r\n");
   ed.changed(UiPart::Message);
   setWindowEnabled(ed, false);
-  bool started = false;
-  for (const MixerCommand& m : kMixers) {
-    if (runner.start(QString::fromLatin1(m.program), m.arguments)) {
-      started = true;
-      runner.waitForEnd();
-      break;
-    }
-  }
-  setWindowEnabled(ed, true);
-  if (started) {
-    ShowDefaultHint(ed);
-  } else {
-    // The hint stays below the refusal, so the editor reads as usual again.
-    ShowStatusMessage(ed, QStringLiteral("音量ミキサーを起動できません。\r\n") + QString::fromUtf8(kDefaultHint));
-  }
+  startMixer(ed, runner, 0);
 }

@@ -11,7 +11,7 @@ namespace {
 // does not starve the device.
 constexpr unsigned kLatencyMicroseconds = 500000;
 
-// Failures reach the user through errorText(); the library's own diagnostics on stderr
+// Failures reach the user through failureOf(); the library's own diagnostics on stderr
 // would only be noise.
 void silentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
@@ -43,19 +43,12 @@ int AlsaAudioOut::write(const QByteArray& samples) {
 int AlsaAudioOut::feed() {
   const auto* data = reinterpret_cast<const unsigned char*>(samples_.constData());
   const int64_t size = samples_.size();
-  bool recovered = false;
   while (written_ < size) {
     const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, data + written_, snd_pcm_uframes_t(size - written_));
     if (n == -EAGAIN || n == 0) break;  // the device buffer is full: the next poll goes on
-    if (n < 0) {
-      // An underrun between two polls: the robot hears a gap, the rest still goes out.
-      // A device that fails again at once is reported instead.
-      if (recovered) return int(n);
-      const int r = snd_pcm_recover(pcm_, int(n), 1);
-      if (r < 0) return r;
-      recovered = true;
-      continue;
-    }
+    // An underrun (-EPIPE) ends the send like any other failure: the robot has heard a
+    // gap, and a program with a hole in it is no program, however the rest would play.
+    if (n < 0) return int(n);
     written_ += n;
   }
   // A buffer shorter than the device's start threshold would otherwise never start.
@@ -73,21 +66,50 @@ int AlsaAudioOut::playedBytes(int64_t& bytes) {
   if (r < 0) return r;
   snd_pcm_sframes_t delay = 0;
   r = snd_pcm_delay(pcm_, &delay);
-  if (r == -EPIPE && written_ == samples_.size()) {
-    // The device ran dry after the last byte: everything has been played.
+  // A device that has run dry has played all it was given: the end of the sound once that
+  // is the whole buffer, a gap in it before. Outputs in plugins (sound servers among them)
+  // may tell it only by their state and still answer the delay.
+  if (r == -EPIPE || snd_pcm_state(pcm_) == SND_PCM_STATE_XRUN) {
+    if (written_ < samples_.size()) return -EPIPE;
     bytes = written_;
     return 0;
-  }
-  if (r == -EPIPE) {
-    r = snd_pcm_recover(pcm_, r, 1);
-    delay = 0;
   }
   if (r < 0) return r;
   bytes = std::clamp<int64_t>(written_ - delay, 0, written_);
   return 0;
 }
 
-QString AlsaAudioOut::errorText(int code) { return QString::fromLocal8Bit(snd_strerror(code)); }
+AudioFailure AlsaAudioFailure(int code) {
+  switch (-code) {
+    // No PCM of that name, no card behind it, no sound server, or one that cannot take
+    // 8-bit mono at 24000 samples/s.
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EINVAL:
+    case ECONNREFUSED:
+    case EHOSTDOWN:
+      return AudioFailure::NoDevice;
+    case EBUSY:
+    case EAGAIN:
+      return AudioFailure::DeviceBusy;
+    case EPIPE:
+      return AudioFailure::Underrun;
+    // Suspended, gone into a bad state, cut off, or no progress within the sound's time.
+    case ESTRPIPE:
+    case EBADFD:
+    case EIO:
+    case ETIMEDOUT:
+    case ENOTCONN:
+    case ECONNRESET:
+    case ESHUTDOWN:
+      return AudioFailure::DeviceStopped;
+    default:
+      return AudioFailure::Other;
+  }
+}
+
+AudioFailure AlsaAudioOut::failureOf(int code) { return AlsaAudioFailure(code); }
 
 void AlsaAudioOut::reset() {
   if (pcm_) snd_pcm_drop(pcm_);

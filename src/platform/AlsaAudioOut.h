@@ -3,6 +3,9 @@
 
 typedef struct _snd_pcm snd_pcm_t;
 
+// What an ALSA error code (a negative errno) means for the user.
+AudioFailure AlsaAudioFailure(int code);
+
 // AudioOut on ALSA's "default" PCM. Writes never block: what does not fit into the
 // device's buffer yet is handed over on later polls.
 class AlsaAudioOut : public AudioOut {
@@ -15,7 +18,7 @@ class AlsaAudioOut : public AudioOut {
   int open() override;
   int write(const QByteArray& samples) override;
   int playedBytes(int64_t& bytes) override;
-  QString errorText(int code) override;
+  AudioFailure failureOf(int code) override;
   void reset() override;
   void close() override;
 

@@ -23,23 +23,27 @@ class FakeClock : public Clock {
 };
 
 // Both senders record what they were given; `during` runs inside the send, as the window
-// events that the real senders pump would.
+// events that the real senders pump would. Each ends with the outcome it is told.
 class RecordingComSender : public ComSender {
  public:
-  void SendProgramByCom(const QString& hexText) override {
+  SendOutcome SendProgramByCom(const QString& hexText) override {
     texts.push_back(hexText);
     if (during) during();
+    return outcome;
   }
   std::vector<QString> texts;
   std::function<void()> during;
+  SendOutcome outcome = SendOutcome::NotSent;
 };
 
 class RecordingSoundSender : public SoundSender {
  public:
-  void BuildSoundBitString(const QString& hexText) override {
+  SendOutcome BuildSoundBitString(const QString& hexText) override {
     texts.push_back(hexText);
     if (during) during();
+    return outcome;
   }
   std::vector<QString> texts;
   std::function<void()> during;
+  SendOutcome outcome = SendOutcome::Sent;
 };

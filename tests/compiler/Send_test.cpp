@@ -63,6 +63,48 @@ TEST_F(SendTest, WithAPortTheStatusWindowShowsForTheSerialSendThenSound) {
   EXPECT_EQ(s.ui.TXdata, Image("51 00 FF 50") + QStringLiteral("\r\nＣＯＭ３通信終了　"));
 }
 
+TEST_F(SendTest, FailedTonesEndTheSendAsNotSentUnlessTheRobotTookItOverUsb) {
+  const QString done = QStringLiteral("プログラムの送信は終わりました。");
+  const QString notSent = QStringLiteral("音での送信に失敗しました。プログラムは送信されていません。");
+  struct Case {
+    const char* name;
+    int commin;
+    bool withComSender;  // the editor is given no serial transfer yet
+    SendOutcome com, sound;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"sound played", 0, true, SendOutcome::NotSent, SendOutcome::Sent, false},
+      {"sound failed, no port", 0, true, SendOutcome::Sent, SendOutcome::NotSent, true},
+      {"sound failed, no serial transfer", 3, false, SendOutcome::Sent, SendOutcome::NotSent, true},
+      {"sound and serial transfer failed", 3, true, SendOutcome::NotSent, SendOutcome::NotSent, true},
+      {"sound failed, robot took it over USB", 3, true, SendOutcome::Sent, SendOutcome::NotSent, false},
+      {"serial transfer failed, sound played", 3, true, SendOutcome::NotSent, SendOutcome::Sent, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckedForward();
+    t.beeper.count = 0;
+    s.commin = c.commin;
+    t.ed.svc.com = c.withComSender ? &com : nullptr;
+    com.outcome = c.com;
+    com.during = [&] {
+      if (c.com == SendOutcome::Sent) s.LastComResult = QStringLiteral("ＣＯＭ３通信終了　");
+    };
+    sound.outcome = c.sound;
+    通信_Click(t.ed);
+    EXPECT_EQ(s.ui.messageText, c.failed ? notSent : done);
+    EXPECT_EQ(s.ui.messageColour, c.failed ? kErrorColour : kWhite);
+    EXPECT_EQ(t.beeper.count, c.failed ? 2 : 0);
+    // The rest of the send ends as ever.
+    EXPECT_EQ(s.ui.TXdata, Image("51 00 FF 50") + "\r\n" + s.LastComResult);
+    EXPECT_EQ(s.SendBusy, 0);
+    EXPECT_FALSE(s.Form5.visible);
+    EXPECT_EQ(s.GrammarPassed, 0);
+    EXPECT_FALSE(menu(MenuItem::通信).enabled);
+  }
+}
+
 TEST_F(SendTest, ErrFlagAppendsFiveForBothSenders) {
   CheckedForward();
   s.commin = 1;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "editor/Editor.h"
+#include "editor/LineBreaks.h"
 #include "link/QtSoundSender.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"
@@ -64,6 +66,7 @@ TEST(SoundSendWindow, PlaysWhenShownAndClosesItselfWhenDone) {
 TEST(SoundSendWindow, AnErrorStaysUntilTheUserClosesTheWindow) {
   FakeAudioOut out;
   out.openCode = -2;
+  out.failure = AudioFailure::NoDevice;
   SteppingClock clock;
   SoundSendWindow w(QStringLiteral("10"), out, clock, nullptr, {kStallMarginMs, 600000});
   QString shown;
@@ -75,7 +78,7 @@ TEST(SoundSendWindow, AnErrorStaysUntilTheUserClosesTheWindow) {
   });
   EXPECT_EQ(w.exec(), QDialog::Rejected);
   EXPECT_TRUE(visible);
-  EXPECT_EQ(shown, QStringLiteral("error -2"));
+  EXPECT_EQ(shown, WithLfBreaks(AudioFailureText(AudioFailure::NoDevice)));
   EXPECT_EQ(w.sendResult(), -2);
 }
 
@@ -85,21 +88,45 @@ TEST(SoundSendWindow, AnErrorClosesByItselfAfterItsReadingTime) {
     int openCode;
     int64_t bytesPerPoll;
     int code;
+    AudioFailure failure;
   };
   const Case cases[] = {
-      {"no device", -2, 1, -2},
-      {"stalled device", 0, 0, -ETIMEDOUT},
+      {"device busy", -16, 1, -16, AudioFailure::DeviceBusy},
+      {"stalled device", 0, 0, -ETIMEDOUT, AudioFailure::DeviceStopped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeAudioOut out;
     out.openCode = c.openCode;
     out.bytesPerPoll = c.bytesPerPoll;
+    out.failure = AudioFailure::DeviceBusy;  // a stall is named by the player, not the device
     SteppingClock clock(100);
     SoundSendWindow w(QStringLiteral("10"), out, clock, nullptr, {3000, 20});
     EXPECT_EQ(w.exec(), QDialog::Rejected);
     EXPECT_EQ(w.sendResult(), c.code);
-    EXPECT_EQ(w.lblInfo->text(), QStringLiteral("error %1").arg(c.code));
+    EXPECT_EQ(w.lblInfo->text(), WithLfBreaks(AudioFailureText(c.failure)));
+  }
+}
+
+TEST(SoundSendWindow, EveryFailureTextFitsTheWindow) {
+  const AudioFailure all[] = {AudioFailure::NoDevice, AudioFailure::DeviceBusy, AudioFailure::DeviceStopped,
+                              AudioFailure::Underrun, AudioFailure::Other};
+  for (AudioFailure f : all) {
+    const QString text = AudioFailureText(f);
+    SCOPED_TRACE(text.toStdString());
+    FakeAudioOut out;
+    out.openCode = -1;
+    out.failure = f;
+    SteppingClock clock;
+    SoundSendWindow w(QStringLiteral("10"), out, clock, nullptr, {3000, 0});
+    w.exec();
+    // Every line on a line of its own, and all of them inside the label.
+    const QRect room = w.lblInfo->contentsRect();
+    const QFontMetrics metrics(w.lblInfo->font());
+    const QStringList lines = w.lblInfo->text().split(u'\n');
+    EXPECT_EQ(lines.size(), 2);
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), room.height());
   }
 }
 
@@ -122,7 +149,7 @@ TEST(QtSoundSender, EncodesIntoTheProgramWideBitsAndPlaysThem) {
     QtSoundSender sender(t.ed, out, clock, nullptr);
     bool openDuringPlay = false;
     out.onPoll = [&] { openDuringPlay = sender.soundWindowOpen(); };
-    sender.BuildSoundBitString(kProgram51);
+    EXPECT_EQ(sender.BuildSoundBitString(kProgram51), SendOutcome::Sent);
     EXPECT_EQ(t.ed.st.ui.TXdata, c.TXdata);
     EXPECT_EQ(std::count(t.view.parts.begin(), t.view.parts.end(), UiPart::TXdata), c.sound ? 1 : 0);
     EXPECT_FALSE(t.wide.SoundBits.isEmpty());
@@ -130,6 +157,48 @@ TEST(QtSoundSender, EncodesIntoTheProgramWideBitsAndPlaysThem) {
     EXPECT_TRUE(openDuringPlay);
     EXPECT_FALSE(sender.soundWindowOpen());
   }
+}
+
+TEST(QtSoundSender, ASoundThatDidNotPlayToItsEndIsNotSent) {
+  struct Case {
+    const char* name;
+    int openCode, pollCode, failingPoll;
+  };
+  const Case cases[] = {
+      {"no device", -2, 0, 1},
+      {"gap half-way", 0, -EPIPE, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEditor t;
+    FakeAudioOut out;
+    out.openCode = c.openCode;
+    out.pollCode = c.pollCode;
+    out.failingPoll = c.failingPoll;
+    out.bytesPerPoll = 100;
+    SteppingClock clock;
+    QtSoundSender sender(t.ed, out, clock, nullptr, {kStallMarginMs, 0});
+    EXPECT_EQ(sender.BuildSoundBitString(kProgram51), SendOutcome::NotSent);
+    EXPECT_FALSE(sender.soundWindowOpen());
+  }
+}
+
+TEST(QtSoundSender, ASendWhileTheSoundWindowIsOpenIsNotSent) {
+  TestEditor t;
+  FakeAudioOut out;
+  out.bytesPerPoll = 100;
+  SteppingClock clock;
+  QtSoundSender sender(t.ed, out, clock, nullptr);
+  SendOutcome second = SendOutcome::Sent;
+  bool tried = false;
+  out.onPoll = [&] {
+    if (tried) return;
+    tried = true;
+    second = sender.BuildSoundBitString(kProgram51);
+  };
+  sender.単音連続_Click();
+  EXPECT_EQ(second, SendOutcome::NotSent);
+  EXPECT_EQ(out.calls, (std::vector<std::string>{"open", "write", "reset", "close"})) << "one sound only";
 }
 
 TEST(QtSoundSender, AdjustmentTone) {

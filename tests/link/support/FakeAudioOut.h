@@ -14,13 +14,16 @@ class FakeAudioOut : public AudioOut {
  public:
   int openCode = 0;
   int writeCode = 0;
-  int pollCode = 0;  // returned from the first poll on, when not 0
+  int pollCode = 0;  // returned from poll number failingPoll on, when not 0
+  int failingPoll = 1;
   int64_t bytesPerPoll = std::numeric_limits<int64_t>::max();  // 0: a stalled device
   std::function<void()> onPoll;
+  AudioFailure failure = AudioFailure::Other;  // what every error code means
 
   std::vector<std::string> calls;
   QByteArray written;
   int polls = 0;
+  std::vector<int> askedAbout;  // the codes given to failureOf
 
   int open() override {
     calls.push_back("open");
@@ -34,13 +37,16 @@ class FakeAudioOut : public AudioOut {
   int playedBytes(int64_t& bytes) override {
     ++polls;
     if (onPoll) onPoll();
-    if (pollCode != 0) return pollCode;
+    if (pollCode != 0 && polls >= failingPoll) return pollCode;
     const int64_t size = written.size();
     played_ = bytesPerPoll >= size - played_ ? size : played_ + bytesPerPoll;
     bytes = played_;
     return 0;
   }
-  QString errorText(int code) override { return QStringLiteral("error %1").arg(code); }
+  AudioFailure failureOf(int code) override {
+    askedAbout.push_back(code);
+    return failure;
+  }
   void reset() override { calls.push_back("reset"); }
   void close() override { calls.push_back("close"); }
 
