@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "icons/PropertyPanelState.h"
+#include "icons/ValueLabelState.h"
 #include "link/UsbStatus.h"
 
 // Grid dimensions: the used grid is x 0..98, y 0..58; the arrays are one larger.
@@ -99,7 +101,7 @@ struct UiState {
   int grammarPicture = 0;  // 文法 shows 文法0..文法3
   QString memo;            // Text1, CR LF line breaks
   int memoSetByProgram = 0;  // counts memo texts set by the program (a load, not typing)
-  bool setButtonVisible = false;  // 設定: an icon's properties are being edited
+  bool setButtonVisible = false;  // 設定: an icon's properties are being edited (= panel.設定.visible)
   QString TXdata;
   bool TXdataVisible = false;
   Placement TXdataPlacement;  // pixels
@@ -116,6 +118,8 @@ struct UiState {
   int windowLeftTwips = 0;  // the editor window's place on the screen
   int windowTopTwips = 0;
   std::array<IconPicture, kMaxIcons> drow{};
+  std::array<IconValueLabels, kMaxIcons> labels{};  // D1..D3 of Drow(n)
+  PropertyPanelState panel;
 };
 
 // The grid model: what is on the grid and which icon numbers are in use. The live editor

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 
 struct Editor;
 
@@ -22,3 +23,15 @@ void InitIconCatalogue(Editor& ed);
 // The kind named by the first two characters of a parameter string, read as a number;
 // -1 when they are not a number (a free "***" number, a damaged string).
 int PalamKind(const QString& palam);
+
+// The values of a parameter string from index `start` on: each runs to the next blank,
+// the last one to the end of the string; at most four, the rest empty.
+std::array<QString, 4> SplitPalamValues(const QString& palam, qsizetype start);
+
+// The colour token that ends every string with values: "&H" and eight hexadecimal digits.
+bool IsColourToken(QStringView token);
+inline constexpr char16_t kWhiteToken[] = u"&H00FFFFFF";
+
+// A token's colour, 0x00BBGGRR: "&H" and up to eight hexadecimal digits; white when the
+// token is anything else (a damaged string).
+uint32_t TokenColour(QStringView token);

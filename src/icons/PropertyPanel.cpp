@@ -1,8 +1,101 @@
 #include "icons/PropertyPanel.h"
 
 #include "editor/Editor.h"
+#include "editor/MessageArea.h"
+#include "icons/PanelRules.h"
+#include "icons/ValueLabels.h"
+
+namespace {
+
+// The overview's drag reads 設定's visibility from setButtonVisible.
+void Publish(Editor& ed) {
+  ed.st.ui.setButtonVisible = ed.st.ui.panel.設定.visible;
+  ed.changed(UiPart::PropertyPanel);
+}
+
+// The icon held at (x, y): its number, or -1 when the cell holds none.
+int IconAt(const EditorState& s, int x, int y) {
+  if (x < 0 || x >= kGridCols || y < 0 || y >= kGridRows) return -1;
+  const int v = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)];
+  if (v < 0 || v == kLine) return -1;
+  const int n = v % 1000;
+  return n < kIconSlots ? n : -1;
+}
+
+}  // namespace
 
 void ClearPropertyArea(Editor& ed) {
-  ed.st.ui.setButtonVisible = false;
-  ed.changed(UiPart::PropertyPanel);
+  ClearPanel(ed.st.ui.panel);
+  Publish(ed);
+}
+
+void ShowIconProperties(Editor& ed, int x, int y) {
+  const int n = IconAt(ed.st, x, y);
+  if (n < 0) {
+    ClearPropertyArea(ed);
+    return;
+  }
+  const int kind = ed.st.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
+  PresetPanel(ed.st.ui.panel, kind, ed.st.Palam[static_cast<size_t>(n)]);
+  Publish(ed);
+}
+
+void 選択_Click(Editor& ed, int index, int listIndex) {
+  PropertyPanelState& p = ed.st.ui.panel;
+  if (index < 0 || index >= static_cast<int>(p.選択.size())) return;
+  PanelCombo& combo = p.選択[static_cast<size_t>(index)];
+  if (listIndex >= 0 && listIndex < combo.items.size()) combo.index = listIndex;
+  ApplyOperandRule(p);
+  Publish(ed);
+}
+
+void Option1_Click(Editor& ed, int index) {
+  PropertyPanelState& p = ed.st.ui.panel;
+  if (index < 0 || index >= static_cast<int>(p.Option1.size())) return;
+  for (size_t i = 0; i < p.Option1.size(); ++i) p.Option1[i].checked = static_cast<int>(i) == index;
+  Publish(ed);
+}
+
+bool 数値入力_Change(Editor& ed, const QString& text) {
+  PanelNumberBox& box = ed.st.ui.panel.数値入力;
+  if (text.size() > PanelNumberBox::kMaxTyped && text.size() > box.text.size()) {
+    Publish(ed);
+    return false;
+  }
+  box.text = text;
+  return true;
+}
+
+void NumberInputCaretHome(Editor& ed) {
+  ed.st.ui.panel.数値入力.selStart = 0;
+  Publish(ed);
+}
+
+void ApplyIconProperties(Editor& ed, int x, int y) {
+  EditorState& s = ed.st;
+  const int n = IconAt(s, x, y);
+  if (n < 0) return;
+  QString& palam = s.Palam[static_cast<size_t>(n)];
+  const int kind = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
+  const RebuiltPalam r = RebuildPalam(kind, palam, s.ui.panel);
+  s.ui.panel.数値入力.text = r.numberText;
+  if (r.palam != palam) {
+    palam = r.palam;
+    if (s.CurrentSheet >= 0 && s.CurrentSheet < 4) s.SheetModified[static_cast<size_t>(s.CurrentSheet)] = 1;
+  }
+  ShowIconLabels(ed, n);
+  Publish(ed);
+}
+
+void 設定_Click(Editor& ed) {
+  EditorState& s = ed.st;
+  const int cell = s.e_click;
+  if (cell >= 0 && cell <= kMaxCell) {
+    const int x = CellX(cell);
+    const int y = CellY(cell);
+    // Only a panel that shows an icon has values to write.
+    if (s.ui.panel.設定.visible) ApplyIconProperties(ed, x, y);
+    s.C[static_cast<size_t>(x)][static_cast<size_t>(y)] = 2;
+  }
+  解除_Click(ed);
 }

@@ -1,15 +1,69 @@
 #include "icons/ValueLabels.h"
 
+#include <array>
+
 #include "editor/Editor.h"
+#include "icons/IconCatalogue.h"
+
+namespace {
+
+void Fill(ValueLabel& label, const QString& caption, const QString& token) {
+  label.caption = caption;
+  label.colour = TokenColour(token);
+  label.visible = true;
+}
+
+}  // namespace
+
+IconValueLabels LabelsFromPalam(const QString& palam, IconValueLabels labels) {
+  if (palam.startsWith(u'*')) return labels;
+  const qsizetype eq = palam.indexOf(u'=');
+  const std::array<QString, 4> v = eq < 0 ? std::array<QString, 4>{} : SplitPalamValues(palam, eq + 1);
+  labels.D1.visible = false;
+  labels.D2.visible = false;
+  labels.D3.visible = false;
+  switch (PalamKind(palam)) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case 9: case 10: case 11: case 17: case 19: case 23: case 24:
+      Fill(labels.D2, v[0], v[1]);
+      break;
+    case 12:
+    case 18:
+      Fill(labels.D3, v[0], v[2]);
+      Fill(labels.D2, v[1], v[2]);
+      break;
+    case 22:
+      Fill(labels.D3, v[0], v[3]);
+      Fill(labels.D2, v[1], v[3]);
+      Fill(labels.D1, v[2], v[3]);
+      break;
+    default:
+      break;
+  }
+  return labels;
+}
 
 void ShowIconLabels(Editor& ed, int n) {
-  if (n >= 0 && n < kMaxIcons) ed.view->iconLabelsChanged(n);
+  if (n < 0 || n >= kMaxIcons) return;
+  IconValueLabels& labels = ed.st.ui.labels[static_cast<size_t>(n)];
+  labels = LabelsFromPalam(ed.st.Palam[static_cast<size_t>(n)], labels);
+  ed.view->iconLabelsChanged(n);
 }
 
 void ShowAllIconLabels(Editor& ed) {
-  for (int n = 0; n < kMaxIcons; ++n) ed.view->iconLabelsChanged(n);
+  for (int n = 0; n < kMaxIcons; ++n) {
+    if (n < ed.st.DrowPoint)
+      ShowIconLabels(ed, n);
+    else
+      HideIconLabels(ed, n);
+  }
 }
 
 void HideIconLabels(Editor& ed, int n) {
-  if (n >= 0 && n < kMaxIcons) ed.view->iconLabelsChanged(n);
+  if (n < 0 || n >= kMaxIcons) return;
+  IconValueLabels& labels = ed.st.ui.labels[static_cast<size_t>(n)];
+  labels.D1.visible = false;
+  labels.D2.visible = false;
+  labels.D3.visible = false;
+  ed.view->iconLabelsChanged(n);
 }
