@@ -3,14 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
@@ -126,6 +123,10 @@ EditorWindow::~EditorWindow() {
   // Procedures must not reach a half-destroyed window.
   static NullEditorView nothing;
   ed_.view = &nothing;
+  // The widgets read the editor's state and call its port: they go while both still exist.
+  c_.Timer2->stop();
+  delete takeCentralWidget();
+  delete c_.Form5;
 }
 
 QWidget* EditorWindow::viewport() const { return c_.編集窓; }

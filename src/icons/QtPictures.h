@@ -16,7 +16,6 @@ QPixmap IconFace(int kind);
 QPixmap TrayPicture(int kind);
 
 inline constexpr int kTrayButtons = 26;
-inline constexpr int kTrayColumns = 13;
 inline constexpr int kTrayButtonSize = 32;
 inline constexpr int kTrayGap = 2;
 

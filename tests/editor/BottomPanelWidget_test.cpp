@@ -101,6 +101,7 @@ TEST_F(PanelFixture, WithTheHexTextShownEveryControlIsStillTheOneUnderItsCentre)
         << control->metaObject()->className() << " at " << centre.x() << "," << centre.y() << " is covered by "
         << (hit ? hit->metaObject()->className() : "nothing");
   }
+  if (qEnvironmentVariableIsSet("QUILLMORA_SHOT")) window->grab().save(qEnvironmentVariable("QUILLMORA_SHOT"));
   // And the check image takes a click there.
   clickOn(c().文法, c().文法->rect().center());
   EXPECT_EQ(st().GrammarStage, 1) << st().ui.messageText.toStdString();
