@@ -2,20 +2,19 @@
 #include <QFont>
 #include <QStringList>
 
-#include "editor/EditorWindow.h"
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
-#include "platform/ProcessRunner.h"
 #include "platform/LockFileInstanceGuard.h"
+#include "platform/ProcessRunner.h"
 #include "platform/QtBeeper.h"
 #include "platform/QtDialogs.h"
+#include "screens/QuillmoraApp.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmora"));
   QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
 
-  ProgramWide wide;
   LockFileInstanceGuard guard;
   QtBeeper beeper;
   QtDialogs dialogs;
@@ -23,20 +22,19 @@ int main(int argc, char** argv) {
   AlsaAudioOut audio;
   LocalProcessRunner runner;
 
-  EditorWindow::Platform platform;
-  platform.wide = &wide;
-  platform.guard = &guard;
-  platform.audio = &audio;
-  platform.runner = &runner;
-  platform.services.beeper = &beeper;
-  platform.services.dialogs = &dialogs;
-  platform.services.clock = &clock;
+  QuillmoraApp::Platform platform;
+  platform.editor.guard = &guard;
+  platform.editor.audio = &audio;
+  platform.editor.runner = &runner;
+  platform.editor.services.beeper = &beeper;
+  platform.editor.services.dialogs = &dialogs;
+  platform.editor.services.clock = &clock;
+  platform.dialogs = &dialogs;
 
+  QuillmoraApp app(platform);
+  QObject::connect(&app, &QuillmoraApp::programEnded, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
   QStringList args = QApplication::arguments();
   args.removeFirst();
-  EditorWindow editor(platform);
-  dialogs.setParent(&editor);
-  if (!editor.load(args.join(QLatin1Char(' ')))) return 0;
-  editor.show();
+  if (!app.openEditor(args.join(QLatin1Char(' ')))) return 0;
   return QApplication::exec();
 }

@@ -85,7 +85,7 @@ void Send(Editor& ed) {
       ed.svc.sound && ed.svc.sound->BuildSoundBitString(TrimBlanks(s.ui.TXdata).toString()) == SendOutcome::NotSent;
   if (soundFailed && !comAccepted) {
     // The sound window has said why; the program has reached the robot by no way at all.
-    ShowStatusMessage(ed, QStringLiteral("音での送信に失敗しました。プログラムは送信されていません。"));
+    ShowStatusMessage(ed, QStringLiteral("音での送信に失敗しました。\r\nプログラムは送信されていません。"));
   } else {
     SetMessage(ed, QStringLiteral("プログラムの送信は終わりました。"), kWhite);
   }

@@ -4,6 +4,7 @@
 // (Editor.h); widgets only mirror what is held here.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -89,6 +90,12 @@ struct IconPicture {
   int kind = -1;  // face shown
 };
 
+// A text box whose text and visibility the program sets.
+struct TextBoxState {
+  QString text;
+  bool visible = false;
+};
+
 // Everything a window shows that the program sets; the view re-reads a part when told.
 struct UiState {
   std::array<MenuState, static_cast<int>(MenuItem::Count)> menu{};
@@ -120,6 +127,22 @@ struct UiState {
   std::array<IconPicture, kMaxIcons> drow{};
   std::array<IconValueLabels, kMaxIcons> labels{};  // D1..D3 of Drow(n)
   PropertyPanelState panel;
+  // The rubber band Shape1 on the canvas, twips.
+  Placement Shape1;
+  bool Shape1Visible = false;
+  // The icon column and row under the mouse, as the two position boxes show them.
+  QString 横座標;
+  QString 縦座標;
+  // The debug displays: Text(0..2), Text3, the list List1 and the dump box Text5,
+  // which is placed over the grid (pixels on the window).
+  std::array<TextBoxState, 3> Text{};
+  TextBoxState Text3;
+  TextBoxState Text5;
+  Placement Text5Placement;
+  QStringList List1;
+  bool List1Visible = false;
+  // Picture1 holds a capture while it prints.
+  bool Picture1Visible = false;
 };
 
 // The grid model: what is on the grid and which icon numbers are in use. The live editor

@@ -20,7 +20,11 @@ enum class UiPart {
   DebugPanel,
   WindowEnabled,
   Text4,
-  UsbStatus,  // Form5
+  UsbStatus,      // Form5
+  RubberBand,     // Shape1
+  Coordinates,    // 横座標, 縦座標
+  DebugDisplays,  // Text(0..2), Text3, Text5, List1
+  Picture1,
 };
 
 class EditorView {

@@ -3,59 +3,45 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "compiler/AutoSend.h"
 #include "compiler/Grammar.h"
+#include "compiler/SendProgram.h"
+#include "editor/BottomPanelWidget.h"
+#include "editor/CanvasWidget.h"
 #include "editor/Colour.h"
+#include "editor/EditorInput.h"
+#include "editor/ImageWidget.h"
 #include "editor/Layout.h"
 #include "editor/LineBreaks.h"
-#include "editor/Memo.h"
 #include "editor/MessageArea.h"
-#include "editor/Scrolling.h"
+#include "editor/MessageAreaWidget.h"
+#include "editor/OverviewWidget.h"
+#include "editor/SelectionEdit.h"
 #include "editor/StartUp.h"
+#include "editor/TextBoxWidget.h"
+#include "editor/TrayWidget.h"
 #include "editor/Undo.h"
+#include "icons/PropertyPanelWidget.h"
 #include "icons/QtPictures.h"
 #include "link/QtSoundSender.h"
 #include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
-#include "compiler/AutoSend.h"
-#include "compiler/SendProgram.h"
+#include "tools/DebugPanelWidget.h"
 
 namespace {
 
-// Canvas size: 50 × 30 icon pitches, ending just after the last outline.
-constexpr int kCanvasWidth = 2941;
-constexpr int kCanvasHeight = 1761;
+constexpr int kStrip = 16;  // the scroll strips' thickness, pixels
 
-// The bottom panel's own arrangement (pixels inside Frame5).
-constexpr int kSheetButtonWidth = 100;
-constexpr int kSheetButtonHeight = 22;
-constexpr QPoint kTrayOrigin{190, 28};
-constexpr QRect kMessageRect{190, 116, 548, 42};
-constexpr int kEditImagesLeft = 744;
-constexpr int kEditImageSize = 48;
-constexpr QRect kMemoRect{744, 54, 318, 104};
-constexpr int kPanelHeight = 160;
-
-// The canvas' system colour for button shadows.
-QColor toQColor(uint32_t bgr) {
-  if (bgr & 0x80000000u) return QApplication::palette().color(QPalette::Dark);
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor toQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 QFont uiFont(int points) {
   QFont f(QStringLiteral("IPAGothic"), points);
@@ -65,121 +51,12 @@ QFont uiFont(int points) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- CanvasWidget
-
-CanvasWidget::CanvasWidget(Editor& ed, QWidget* parent)
-    : QWidget(parent), ed_(ed), image_(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32) {
-  image_.fill(Qt::white);
-  setFixedSize(kCanvasWidth, kCanvasHeight);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void CanvasWidget::fill(int left, int top, int right, int bottom, uint32_t bgr) {
-  const QRect r(QPoint(left, top), QPoint(right, bottom));
-  QPainter p(&image_);
-  p.fillRect(r, toQColor(bgr));
-  update(r);
-}
-
-void CanvasWidget::drawGridOutlines() {
-  QPainter p(&image_);
-  p.setPen(toQColor(kButtonShadow));
-  for (int i = 0; i < 50; ++i)
-    for (int j = 0; j < 30; ++j) p.drawRect(59 * i, 59 * j, 49, 49);
-  update();
-}
-
-void CanvasWidget::iconChanged(int n) {
-  if (n < 0 || n >= kMaxIcons) return;
-  const IconPicture& d = ed_.st.ui.drow[n];
-  update(d.leftTwips / kTwipsPerPixel, d.topTwips / kTwipsPerPixel, 48, 48);
-}
-
-void CanvasWidget::paintEvent(QPaintEvent* e) {
-  QPainter p(this);
-  const QRect area = e->rect();
-  p.drawImage(area, image_, area);
-  for (const IconPicture& d : ed_.st.ui.drow) {
-    if (!d.visible) continue;
-    const QRect r(d.leftTwips / kTwipsPerPixel, d.topTwips / kTwipsPerPixel, 48, 48);
-    if (r.intersects(area)) p.drawPixmap(r.topLeft(), IconFace(d.kind));
-  }
-}
-
-// ---------------------------------------------------------------- OverviewWidget
-
-OverviewWidget::OverviewWidget(Editor& ed, QWidget* parent) : QWidget(parent), ed_(ed) {
-  setFixedSize(OverviewPicture().size());
-}
-
-void OverviewWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawPixmap(0, 0, OverviewPicture());
-  const Placement& m = ed_.st.ui.marker;
-  p.setPen(QPen(Qt::red, 1));
-  // The marker's place is kept in the bottom panel's twips; the picture starts at (250, 430).
-  const QRect r((m.left - kOverviewLeft) / kTwipsPerPixel, (m.top - kOverviewTop) / kTwipsPerPixel,
-                std::max(1, m.width / kTwipsPerPixel) - 1, std::max(1, m.height / kTwipsPerPixel) - 1);
-  p.drawRect(r);
-}
-
-namespace {
-int buttonCode(Qt::MouseButtons b) {
-  int code = 0;
-  if (b & Qt::LeftButton) code |= 1;
-  if (b & Qt::RightButton) code |= 2;
-  if (b & Qt::MiddleButton) code |= 4;
-  return code;
-}
-int shiftCode(Qt::KeyboardModifiers m) {
-  int code = 0;
-  if (m & Qt::ShiftModifier) code |= 1;
-  if (m & Qt::ControlModifier) code |= 2;
-  if (m & Qt::AltModifier) code |= 4;
-  return code;
-}
-}  // namespace
-
-void OverviewWidget::mousePressEvent(QMouseEvent* e) { mouseMoveEvent(e); }
-
-void OverviewWidget::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
-  パラメータ_MouseMove(ed_, buttonCode(e->buttons()), shiftCode(e->modifiers()), pos.x() * kTwipsPerPixel,
-                       pos.y() * kTwipsPerPixel);
-}
-
-void OverviewWidget::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
-  パラメータ_MouseUp(ed_, buttonCode(e->button()), shiftCode(e->modifiers()), pos.x() * kTwipsPerPixel,
-                     pos.y() * kTwipsPerPixel);
-}
-
-// ---------------------------------------------------------------- PictureButton
-
-PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {}
-
-void PictureButton::setPicture(const QPixmap& p) {
-  picture_ = p;
-  setFixedSize(p.size());
-  update();
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawPixmap(0, 0, picture_);
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
-  if (rect().contains(e->position().toPoint())) emit clicked(buttonCode(e->button()));
-}
-
-// ---------------------------------------------------------------- EditorWindow
-
 EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWindow(parent) {
   ed_.wide = platform.wide;
   ed_.svc = platform.services;
   ed_.view = this;
+  ownInput_ = std::make_unique<EditorInput>(ed_);
+  input_ = ownInput_.get();
   guard_ = platform.guard;
   runner_ = platform.runner;
   if (platform.audio && ed_.svc.clock) {
@@ -198,20 +75,42 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
   central_->setAutoFillBackground(true);
   setCentralWidget(central_);
 
-  viewport_ = new QFrame(central_);
-  viewport_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  viewport_->setLineWidth(1);
-  canvas_ = new CanvasWidget(ed_, viewport_);
+  c_.編集窓 = new QFrame(central_);
+  c_.編集窓->setFrameStyle(QFrame::Box | QFrame::Plain);
+  c_.編集窓->setLineWidth(1);
+  c_.編集エリア = new CanvasWidget(ed_.st.ui, c_.編集窓);
+  c_.Shape1 = c_.編集エリア->band();
 
   buildMenus();
   buildStrips();
-  buildBottomPanel();
+
+  auto* panel = new BottomPanelWidget(ed_.st.ui, central_);
+  c_.Frame5 = panel;
+  for (int i = 0; i < 4; ++i) c_.プログラム[static_cast<size_t>(i)] = panel->プログラム(i);
+  c_.アイコン枠 = panel->アイコン枠();
+  for (int i = 32; i <= 57; ++i) c_.bmp[static_cast<size_t>(i)] = c_.アイコン枠->picture(i);
+  c_.パラメータ = panel->パラメータ();
+  PropertyPanelWidget* properties = panel->propertyPanel();
+  c_.propertyPanel = properties;
+  c_.表題 = properties->表題();
+  for (int i = 0; i < 6; ++i) c_.メモ[static_cast<size_t>(i)] = properties->メモ(i);
+  c_.数値入力 = properties->数値入力();
+  for (int i = 0; i < 3; ++i) c_.選択[static_cast<size_t>(i)] = properties->選択(i);
+  for (int i = 0; i < 4; ++i) c_.Option1[static_cast<size_t>(i)] = properties->Option1(i);
+  c_.設定 = properties->設定();
+  c_.パラdisp = properties->パラdisp();
+  c_.複写 = panel->複写();
+  c_.移動 = panel->移動();
+  c_.解除 = panel->解除();
+  c_.削除 = panel->削除();
+  c_.戻す = panel->戻す();
+  c_.文法 = panel->文法();
+  c_.text2 = panel->text2();
+  c_.Text1 = panel->Text1();
+  c_.Text4 = panel->Text4();
+
   buildHiddenControls();
-
-  usbStatus_ = new UsbStatusWidget(this);
-
-  timer2_ = new QTimer(this);
-  connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(ed_); });
+  wireInput();
 
   setMinimumSize(1068, 520);
   // The layout is made for windows up to 44835 × 29925 twips (outer size).
@@ -224,9 +123,19 @@ EditorWindow::~EditorWindow() {
   // Procedures must not reach a half-destroyed window.
   static NullEditorView nothing;
   ed_.view = &nothing;
+  // The widgets read the editor's state and call its port: they go while both still exist.
+  c_.Timer2->stop();
+  delete takeCentralWidget();
+  delete c_.Form5;
 }
 
-QWidget* EditorWindow::sheetButton(int i) const { return sheetButtons_.at(i); }
+QWidget* EditorWindow::viewport() const { return c_.編集窓; }
+
+QLabel* EditorWindow::messageArea() const { return c_.text2; }
+
+QWidget* EditorWindow::sheetButton(int i) const { return c_.プログラム.at(static_cast<size_t>(i)); }
+
+void EditorWindow::setInput(EditorInput* input) { input_ = input ? input : ownInput_.get(); }
 
 void EditorWindow::buildMenus() {
   QMenuBar* bar = menuBar();
@@ -251,9 +160,9 @@ void EditorWindow::buildMenus() {
   add(file, MenuItem::初期画面に戻る, [this] { close(); });
 
   QMenu* edit = bar->addMenu(QStringLiteral("編集(&E)"));
-  add(edit, MenuItem::Delete, nothing);
-  add(edit, MenuItem::Copy, nothing);
-  add(edit, MenuItem::move, nothing);
+  add(edit, MenuItem::Delete, [this] { DeleteSelection(ed_, 0); });
+  add(edit, MenuItem::Copy, [this] { CopySelection(ed_, 0); });
+  add(edit, MenuItem::move, [this] { MoveSelection(ed_, 0); });
   add(edit, MenuItem::取り消し, [this] { 取り消し_Click(ed_); });
   add(edit, MenuItem::undo, [this] { 解除_Click(ed_); });
 
@@ -281,163 +190,136 @@ void EditorWindow::buildStrips() {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  frame4_ = new QWidget(central_);
-  leftUp_ = button(frame4_, "┏");
-  leftTop_ = button(frame4_, "←");
-  hscroll_ = new QScrollBar(Qt::Horizontal, frame4_);
-  rightTop_ = button(frame4_, "→");
-  colText_ = new QLineEdit(frame4_);
-  colText_->setReadOnly(true);
+  auto position = [](QWidget* parent) {
+    auto* t = new TextBox(parent);
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+  };
+  c_.Frame4 = new QWidget(central_);
+  c_.左上 = button(c_.Frame4, "┏");
+  c_.左TOP = button(c_.Frame4, "←");
+  c_.HScroll1 = new QScrollBar(Qt::Horizontal, c_.Frame4);
+  c_.右TOP = button(c_.Frame4, "→");
+  c_.横座標 = position(c_.Frame4);
 
-  frame3_ = new QWidget(central_);
-  upTop_ = button(frame3_, "↑");
-  vscroll_ = new QScrollBar(Qt::Vertical, frame3_);
-  downTop_ = button(frame3_, "↓");
-  rowText_ = new QLineEdit(frame3_);
-  rowText_->setReadOnly(true);
-  rightDown_ = button(frame3_, "┛");
-
-  connect(leftUp_, &QPushButton::clicked, this, [this] { 左上_Click(ed_); });
-  connect(leftTop_, &QPushButton::clicked, this, [this] { 左TOP_Click(ed_); });
-  connect(rightTop_, &QPushButton::clicked, this, [this] { 右TOP_Click(ed_); });
-  connect(upTop_, &QPushButton::clicked, this, [this] { 上TOP_Click(ed_); });
-  connect(downTop_, &QPushButton::clicked, this, [this] { 下TOP_Click(ed_); });
-  connect(rightDown_, &QPushButton::clicked, this, [this] { 右下_Click(ed_); });
-  connect(hscroll_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (v != ed_.st.ui.hscroll.value) HScroll1_Change(ed_, v);
-  });
-  connect(vscroll_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (v != ed_.st.ui.vscroll.value) VScroll1_Change(ed_, v);
-  });
-}
-
-void EditorWindow::buildBottomPanel() {
-  frame5_ = new QWidget(central_);
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new QPushButton(frame5_);
-    b->setGeometry(4 + i * (kSheetButtonWidth + 4), 2, kSheetButtonWidth, kSheetButtonHeight);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoFillBackground(true);
-    b->setFlat(true);
-    sheetButtons_[i] = b;
-  }
-
-  overview_ = new OverviewWidget(ed_, frame5_);
-  overview_->move(kOverviewLeft / kTwipsPerPixel, kOverviewTop / kTwipsPerPixel);
-
-  // The property panel lies over the overview while an icon's values are edited.
-  propertyPanel_ = new QWidget(frame5_);
-  propertyPanel_->setGeometry(4, 26, 182, 132);
-  propertyPanel_->setAutoFillBackground(true);
-  title_ = new QLabel(propertyPanel_);
-  title_->setGeometry(2, 0, 178, 16);
-  for (int i = 0; i < 6; ++i) {
-    memoLabels_[i] = new QLabel(propertyPanel_);
-    memoLabels_[i]->setGeometry(2 + (i % 3) * 60, 18 + (i / 3) * 40, 56, 16);
-  }
-  numberInput_ = new QLineEdit(propertyPanel_);
-  numberInput_->setMaxLength(3);
-  numberInput_->setGeometry(2, 36, 56, 20);
-  const QStringList variables = QString::fromUtf8("Ａ Ｂ Ｃ Ｄ Ｅ Ｆ Ｇ Ｈ").split(QLatin1Char(' '));
-  for (int i = 0; i < 3; ++i) {
-    choices_[i] = new QComboBox(propertyPanel_);
-    choices_[i]->setGeometry(62 + (i % 2) * 60, 36 + (i / 2) * 40, 56, 20);
-  }
-  choices_[0]->addItems(variables);
-  choices_[1]->addItem(QStringLiteral("数"));
-  choices_[1]->addItems(variables);
-  choices_[2]->addItems(QString::fromUtf8("＋ － × ÷").split(QLatin1Char(' ')));
-  for (auto* c : choices_) c->setCurrentIndex(0);
-  for (int i = 0; i < 4; ++i) {
-    options_[i] = new QRadioButton(propertyPanel_);
-    options_[i]->setGeometry(2 + i * 44, 96, 42, 16);
-  }
-  setButton_ = new QPushButton(QStringLiteral("設定"), propertyPanel_);
-  setButton_->setGeometry(120, 110, 58, 20);
-  propertyPanel_->hide();
-
-  trayFrame_ = new QLabel(frame5_);
-  trayFrame_->setPixmap(TrayFrame());
-  trayFrame_->setGeometry(QRect(kTrayOrigin, TrayFrame().size()));
-  for (int k = 0; k < 26; ++k) {
-    auto* b = new PictureButton(frame5_);
-    b->setPicture(TrayPicture(k));
-    b->move(kTrayOrigin + TrayButtonOrigin(k));
-    tray_[k] = b;
-  }
-
-  text2_ = new QLabel(frame5_);
-  text2_->setGeometry(kMessageRect);
-  text2_->setFont(uiFont(12));
-  text2_->setWordWrap(true);
-  text2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text2_->setAutoFillBackground(true);
-
-  const QPixmap editPictures[] = {EditImage(EditImageKind::Copy), EditImage(EditImageKind::Move),
-                                  EditImage(EditImageKind::Cancel), EditImage(EditImageKind::Delete),
-                                  UndoPicture(1)};
-  for (int i = 0; i < 5; ++i) {
-    auto* b = new PictureButton(frame5_);
-    b->setPicture(editPictures[i]);
-    b->move(kEditImagesLeft + i * (kEditImageSize + 2), 2);
-    editImages_[i] = b;
-  }
-  connect(editImages_[2], &PictureButton::clicked, this, [this](int) { 解除_Click(ed_); });
-  connect(editImages_[4], &PictureButton::clicked, this, [this](int) { 戻す_Click(ed_); });
-
-  grammar_ = new PictureButton(frame5_);
-  grammar_->setPicture(GrammarPicture(0));
-  grammar_->move(kEditImagesLeft + 5 * (kEditImageSize + 2) + 2, 2);
-  connect(grammar_, &PictureButton::clicked, this, [this](int) { 文法_Click(ed_); });
-
-  text1_ = new QPlainTextEdit(frame5_);
-  text1_->setGeometry(kMemoRect);
-  connect(text1_, &QPlainTextEdit::textChanged, this, [this] { memoEdited(); });
+  c_.Frame3 = new QWidget(central_);
+  c_.上TOP = button(c_.Frame3, "↑");
+  c_.VScroll1 = new QScrollBar(Qt::Vertical, c_.Frame3);
+  c_.下TOP = button(c_.Frame3, "↓");
+  c_.縦座標 = position(c_.Frame3);
+  c_.右下 = button(c_.Frame3, "┛");
 }
 
 void EditorWindow::buildHiddenControls() {
-  text4_ = new QLineEdit(central_);
-  text4_->hide();
-  txdata_ = new QPlainTextEdit(central_);
-  txdata_->setReadOnly(true);
-  txdata_->hide();
-  debugPanel_ = new QWidget(central_);
-  debugPanel_->setGeometry(0, 0, 480, 24);
-  const char* captions[] = {"Debag", "前詰", "桝目情報", "枡　選択", "Icon情報", "送信計算", "クリア"};
-  int x = 0;
-  for (const char* c : captions) {
-    auto* b = new QPushButton(QString::fromUtf8(c), debugPanel_);
-    b->setGeometry(x, 0, 66, 22);
-    x += 68;
+  c_.TXdata = new MultiLineTextBox(central_);
+  c_.TXdata->setReadOnly(true);
+  c_.TXdata->hide();
+  c_.Text5 = new MultiLineTextBox(central_);
+  c_.Text5->hide();
+  c_.Picture1 = new QLabel(central_);
+  c_.Picture1->hide();
+
+  auto* debug = new DebugPanelWidget(central_);
+  c_.debugPanel = debug;
+  c_.デバッグ = debug->デバッグ();
+  c_.前詰め = debug->前詰め();
+  for (int n = 1; n <= 5; ++n) c_.Command[static_cast<size_t>(n)] = debug->Command(n);
+  for (int i = 0; i < 3; ++i) c_.Text[static_cast<size_t>(i)] = debug->Text(i);
+  c_.Text3 = debug->Text3();
+  c_.List1 = debug->List1();
+
+  c_.Form5 = new UsbStatusWidget(this);
+
+  // Timer1 has no work of its own; Timer2 is the blink.
+  c_.Timer1 = new QTimer(this);
+  c_.Timer1->setInterval(1000);
+  c_.Timer2 = new QTimer(this);
+  connect(c_.Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(ed_); });
+}
+
+void EditorWindow::wireInput() {
+  // The lambdas read input_ at every event, so a test's port takes over at once.
+  CanvasWidget* canvas = c_.編集エリア;
+  connect(canvas, &CanvasWidget::canvasMouseDown, this,
+          [this](int b, int s, int x, int y) { input_->編集エリア_MouseDown(b, s, x, y); });
+  connect(canvas, &CanvasWidget::canvasMouseMove, this,
+          [this](int b, int s, int x, int y) { input_->編集エリア_MouseMove(b, s, x, y); });
+  connect(canvas, &CanvasWidget::canvasMouseUp, this,
+          [this](int b, int s, int x, int y) { input_->編集エリア_MouseUp(b, s, x, y); });
+  connect(canvas, &CanvasWidget::canvasDoubleClick, this, [this] { input_->編集エリア_DblClick(); });
+  connect(canvas, &CanvasWidget::canvasKeyDown, this, [this](int k, int s) { input_->編集エリア_KeyDown(k, s); });
+  connect(canvas, &CanvasWidget::canvasKeyUp, this, [this](int k, int s) { input_->編集エリア_KeyUp(k, s); });
+  connect(canvas, &CanvasWidget::iconMouseDown, this,
+          [this](int n, int b, int s, int x, int y) { input_->Drow_MouseDown(n, b, s, x, y); });
+  connect(canvas, &CanvasWidget::iconMouseMove, this,
+          [this](int n, int b, int s, int x, int y) { input_->Drow_MouseMove(n, b, s, x, y); });
+  connect(canvas, &CanvasWidget::iconMouseUp, this,
+          [this](int n, int b, int s, int x, int y) { input_->Drow_MouseUp(n, b, s, x, y); });
+  connect(canvas, &CanvasWidget::iconDoubleClick, this, [this](int n) { input_->Drow_DblClick(n); });
+  connect(canvas, &CanvasWidget::iconKeyDown, this, [this](int n, int k, int s) { input_->Drow_KeyDown(n, k, s); });
+
+  TrayWidget* tray = c_.アイコン枠;
+  connect(tray, &TrayWidget::pictureMouseDown, this,
+          [this](int i, int b, int s, int x, int y) { input_->bmp_MouseDown(i, b, s, x, y); });
+  connect(tray, &TrayWidget::pictureMouseMove, this,
+          [this](int i, int b, int s, int x, int y) { input_->bmp_MouseMove(i, b, s, x, y); });
+  connect(tray, &TrayWidget::pictureMouseUp, this,
+          [this](int i, int b, int s, int x, int y) { input_->bmp_MouseUp(i, b, s, x, y); });
+  connect(tray, &TrayWidget::frameMouseUp, this,
+          [this](int b, int s, int x, int y) { input_->アイコン枠_MouseUp(b, s, x, y); });
+
+  for (int i = 0; i < 4; ++i) {
+    SheetButton* sheet = c_.プログラム[static_cast<size_t>(i)];
+    connect(sheet, &QPushButton::clicked, this, [this, i] { input_->プログラム_Click(i); });
+    connect(sheet, &SheetButton::rightReleased, this, [this, i] { input_->CopyProgramToTab(i, 2); });
   }
-  debugPanel_->hide();
-  // The debug displays, the capture holder and the rubber band stay hidden until their
-  // commands use them.
-  for (int i = 0; i < 5; ++i) {
-    auto* t = new QLineEdit(central_);
-    t->hide();
-  }
-  auto* list1 = new QListWidget(central_);
-  list1->hide();
-  auto* picture1 = new QLabel(central_);
-  picture1->hide();
-  auto* shape1 = new QFrame(canvas_);
-  shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  shape1->hide();
+
+  connect(c_.複写, &ImageWidget::mouseUp, this, [this](int b, int s, int x, int y) { input_->複写_MouseUp(b, s, x, y); });
+  connect(c_.移動, &ImageWidget::mouseUp, this, [this](int b, int s, int x, int y) { input_->移動_MouseUp(b, s, x, y); });
+  connect(c_.削除, &ImageWidget::mouseUp, this, [this](int b, int s, int x, int y) { input_->削除_MouseUp(b, s, x, y); });
+  connect(c_.解除, &ImageWidget::clicked, this, [this] { input_->解除_Click(); });
+  connect(c_.戻す, &ImageWidget::clicked, this, [this] { input_->戻す_Click(); });
+  connect(c_.文法, &ImageWidget::clicked, this, [this] { input_->文法_Click(); });
+
+  connect(c_.左上, &QPushButton::clicked, this, [this] { input_->左上_Click(); });
+  connect(c_.左TOP, &QPushButton::clicked, this, [this] { input_->左TOP_Click(); });
+  connect(c_.右TOP, &QPushButton::clicked, this, [this] { input_->右TOP_Click(); });
+  connect(c_.上TOP, &QPushButton::clicked, this, [this] { input_->上TOP_Click(); });
+  connect(c_.下TOP, &QPushButton::clicked, this, [this] { input_->下TOP_Click(); });
+  connect(c_.右下, &QPushButton::clicked, this, [this] { input_->右下_Click(); });
+  // The bars follow the state without signals; only the user's moves come through here.
+  connect(c_.HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    if (v != ed_.st.ui.hscroll.value) input_->HScroll1_Change(v);
+  });
+  connect(c_.VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    if (v != ed_.st.ui.vscroll.value) input_->VScroll1_Change(v);
+  });
+  connect(c_.パラメータ, &OverviewWidget::mouseMove, this,
+          [this](int b, int s, int x, int y) { input_->パラメータ_MouseMove(b, s, x, y); });
+  connect(c_.パラメータ, &OverviewWidget::mouseUp, this,
+          [this](int b, int s, int x, int y) { input_->パラメータ_MouseUp(b, s, x, y); });
+
+  connect(c_.text2, &MessageAreaWidget::mouseDown, this,
+          [this](int b, int s, int x, int y) { input_->text2_MouseDown(b, s, x, y); });
+  connect(c_.Frame5, &BottomPanelWidget::memoEdited, this, [this](const QString& text) {
+    if (loaded_) input_->Text1_Change(text);
+  });
+  connect(c_.前詰め, &QPushButton::clicked, this, [this] { input_->前詰め_Click(); });
 }
 
 bool EditorWindow::load(const QString& commandLine) {
-  canvas_->drawGridOutlines();
+  c_.編集エリア->drawGridOutlines();
   // Many desktops have no Desktop folder at all; the dialogs then start at home.
   QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (desktop.isEmpty() || !QDir(desktop).exists())
     desktop = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   if (!Form_Load(ed_, guard_, commandLine, desktop)) return false;
   loaded_ = true;
-  timer2_->start(300);
+  c_.Timer2->start(300);
   for (UiPart p : {UiPart::Menu, UiPart::Message, UiPart::SheetButtons, UiPart::Tray, UiPart::UndoPicture,
                    UiPart::GrammarPicture, UiPart::Memo, UiPart::PropertyPanel, UiPart::TXdata, UiPart::DebugPanel,
-                   UiPart::Text4})
+                   UiPart::Text4, UiPart::RubberBand, UiPart::Coordinates, UiPart::DebugDisplays, UiPart::Picture1})
     uiChanged(p);
   relayout();
   return true;
@@ -445,8 +327,7 @@ bool EditorWindow::load(const QString& commandLine) {
 
 void EditorWindow::relayout() {
   if (!loaded_) return;
-  const int clientHeightWithMenu = height();
-  Form_Resize(ed_, OuterWidthTwips(width()), OuterHeightTwips(clientHeightWithMenu));
+  Form_Resize(ed_, OuterWidthTwips(width()), OuterHeightTwips(height()));
 }
 
 void EditorWindow::resizeEvent(QResizeEvent* e) {
@@ -459,8 +340,9 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  timer2_->stop();
+  c_.Timer2->stop();
   e->accept();
+  emit closed();
 }
 
 void EditorWindow::moveEvent(QMoveEvent* e) {
@@ -470,33 +352,39 @@ void EditorWindow::moveEvent(QMoveEvent* e) {
 }
 
 void EditorWindow::fillBox(int left, int top, int right, int bottom, uint32_t bgr) {
-  canvas_->fill(left, top, right, bottom, bgr);
+  c_.編集エリア->fill(left, top, right, bottom, bgr);
 }
 
-void EditorWindow::iconChanged(int n) { canvas_->iconChanged(n); }
+void EditorWindow::iconChanged(int n) { c_.編集エリア->iconChanged(n); }
 
-void EditorWindow::focusCanvas() {
-  if (canvas_->isVisible()) canvas_->setFocus();
-}
+void EditorWindow::focusCanvas() { c_.編集エリア->takeFocus(); }
 
 void EditorWindow::uiChanged(UiPart part) {
   const UiState& ui = ed_.st.ui;
+  BottomPanelWidget* panel = c_.Frame5;
   switch (part) {
     case UiPart::Menu: showMenus(); break;
-    case UiPart::Message: showMessage(); break;
-    case UiPart::SheetButtons: showSheetButtons(); break;
-    case UiPart::Tray: showTray(); break;
-    case UiPart::UndoPicture: editImages_[4]->setPicture(UndoPicture(ui.undoPicture)); break;
-    case UiPart::GrammarPicture: grammar_->setPicture(GrammarPicture(ui.grammarPicture)); break;
-    case UiPart::Memo: showMemo(); break;
-    case UiPart::PropertyPanel: propertyPanel_->setVisible(ui.setButtonVisible); break;
+    case UiPart::Message: panel->showMessage(); break;
+    case UiPart::SheetButtons: panel->showSheetButtons(); break;
+    case UiPart::Tray: panel->showTray(); break;
+    case UiPart::UndoPicture: panel->showUndoPicture(); break;
+    case UiPart::GrammarPicture: panel->showGrammarPicture(); break;
+    case UiPart::Memo: panel->showMemo(); break;
+    case UiPart::PropertyPanel: panel->showPropertyPanel(); break;
     case UiPart::TXdata: showTXdata(); break;
     case UiPart::Viewport: showViewport(); break;
     case UiPart::Layout: showLayout(); break;
-    case UiPart::DebugPanel: debugPanel_->setVisible(ui.debugPanelVisible); break;
-    case UiPart::WindowEnabled: centralWidget()->setEnabled(ui.windowEnabled); menuBar()->setEnabled(ui.windowEnabled); break;
-    case UiPart::Text4: text4_->setText(ui.text4); break;
-    case UiPart::UsbStatus: usbStatus_->refresh(ed_.st.Form5); break;
+    case UiPart::DebugPanel: c_.debugPanel->refresh(ui); break;
+    case UiPart::WindowEnabled:
+      central_->setEnabled(ui.windowEnabled);
+      menuBar()->setEnabled(ui.windowEnabled);
+      break;
+    case UiPart::Text4: panel->showText4(); break;
+    case UiPart::UsbStatus: c_.Form5->refresh(ed_.st.Form5); break;
+    case UiPart::RubberBand: c_.編集エリア->showBand(); break;
+    case UiPart::Coordinates: showCoordinates(); break;
+    case UiPart::DebugDisplays: showDebugDisplays(); break;
+    case UiPart::Picture1: c_.Picture1->setVisible(ui.Picture1Visible); break;
   }
 }
 
@@ -509,53 +397,36 @@ void EditorWindow::showMenus() {
   }
 }
 
-void EditorWindow::showMessage() {
-  const UiState& ui = ed_.st.ui;
-  text2_->setText(WithLfBreaks(ui.messageText));
-  QPalette p = text2_->palette();
-  p.setColor(QPalette::Window, toQColor(ui.messageColour));
-  text2_->setPalette(p);
-}
-
-void EditorWindow::showSheetButtons() {
-  for (int i = 0; i < 4; ++i) {
-    QPalette p = sheetButtons_[i]->palette();
-    p.setColor(QPalette::Button, toQColor(ed_.st.ui.sheetButtonColour[i]));
-    p.setColor(QPalette::Window, toQColor(ed_.st.ui.sheetButtonColour[i]));
-    sheetButtons_[i]->setPalette(p);
-    sheetButtons_[i]->setText(ed_.st.ui.sheetCaption[i]);
-  }
-}
-
-void EditorWindow::showTray() {
-  for (int k = 0; k < 26; ++k) tray_[k]->setVisible(ed_.st.ui.trayVisible[k]);
-}
-
-void EditorWindow::showMemo() {
-  const QString text = WithLfBreaks(ed_.st.ui.memo);
-  if (text1_->toPlainText() == text) return;
-  settingMemo_ = true;
-  text1_->setPlainText(text);
-  settingMemo_ = false;
-}
-
-void EditorWindow::memoEdited() {
-  if (settingMemo_ || !loaded_) return;
-  Text1_Change(ed_, text1_->toPlainText());
-}
-
 void EditorWindow::showTXdata() {
   const UiState& ui = ed_.st.ui;
-  if (txdata_->toPlainText() != WithLfBreaks(ui.TXdata)) txdata_->setPlainText(WithLfBreaks(ui.TXdata));
+  MultiLineTextBox* t = c_.TXdata;
+  if (t->toPlainText() != WithLfBreaks(ui.TXdata)) t->setPlainText(WithLfBreaks(ui.TXdata));
   const Placement& g = ui.TXdataPlacement;
-  if (ui.TXdataVisible) txdata_->setGeometry(g.left, g.top, std::max(0, g.width), std::max(0, g.height));
-  txdata_->setVisible(ui.TXdataVisible);
-  if (ui.TXdataVisible) txdata_->raise();
+  if (ui.TXdataVisible) t->setGeometry(g.left, g.top, std::max(0, g.width), std::max(0, g.height));
+  t->setVisible(ui.TXdataVisible);
+  if (ui.TXdataVisible) t->raise();
+}
+
+void EditorWindow::showDebugDisplays() {
+  const UiState& ui = ed_.st.ui;
+  c_.debugPanel->refresh(ui);
+  const QString text5 = WithLfBreaks(ui.Text5.text);
+  if (c_.Text5->toPlainText() != text5) c_.Text5->setPlainText(text5);
+  const Placement& g = ui.Text5Placement;
+  c_.Text5->setGeometry(g.left, g.top, std::max(0, g.width), std::max(0, g.height));
+  c_.Text5->setVisible(ui.Text5.visible);
+  if (ui.Text5.visible) c_.Text5->raise();
+}
+
+void EditorWindow::showCoordinates() {
+  c_.横座標->setText(ed_.st.ui.横座標);
+  c_.縦座標->setText(ed_.st.ui.縦座標);
 }
 
 void EditorWindow::showViewport() {
   const UiState& ui = ed_.st.ui;
-  canvas_->move(ui.canvasLeft + viewport_->frameWidth(), ui.canvasTop + viewport_->frameWidth());
+  const int frame = c_.編集窓->frameWidth();
+  c_.編集エリア->move(ui.canvasLeft + frame, ui.canvasTop + frame);
   auto setBar = [](QScrollBar* bar, const ScrollBar& s) {
     const QSignalBlocker block(bar);
     bar->setRange(s.min, s.max);
@@ -563,31 +434,34 @@ void EditorWindow::showViewport() {
     bar->setPageStep(s.largeChange);
     bar->setValue(s.value);
   };
-  setBar(hscroll_, ui.hscroll);
-  setBar(vscroll_, ui.vscroll);
-  overview_->update();
+  setBar(c_.HScroll1, ui.hscroll);
+  setBar(c_.VScroll1, ui.vscroll);
+  c_.Frame5->showMarker();
 }
 
 void EditorWindow::showLayout() {
   const EditorLayout& l = ed_.st.ui.layout;
-  const int strip = 16;
-  const int centralHeight = central_->height();
-  viewport_->setGeometry(0, 0, l.viewport.width, l.viewport.height);
+  c_.編集窓->setGeometry(0, 0, l.viewport.width, l.viewport.height);
   // Inside the strips the places are in twips.
-  frame4_->setGeometry(0, l.frame4.top, l.frame4.width, strip);
-  leftUp_->setGeometry(0, 0, strip, strip);
-  leftTop_->setGeometry(strip, 0, strip, strip);
-  hscroll_->setGeometry(2 * strip, 0, l.hscrollWidth / kTwipsPerPixel, strip);
-  rightTop_->setGeometry(l.rightTopLeft / kTwipsPerPixel, 0, strip, strip);
-  colText_->setGeometry(l.colTextLeft / kTwipsPerPixel, 0, std::max(0, l.frame4.width - l.colTextLeft / kTwipsPerPixel), strip);
+  c_.Frame4->setGeometry(0, l.frame4.top, l.frame4.width, kStrip);
+  c_.左上->setGeometry(0, 0, kStrip, kStrip);
+  c_.左TOP->setGeometry(kStrip, 0, kStrip, kStrip);
+  c_.HScroll1->setGeometry(2 * kStrip, 0, l.hscrollWidth / kTwipsPerPixel, kStrip);
+  c_.右TOP->setGeometry(l.rightTopLeft / kTwipsPerPixel, 0, kStrip, kStrip);
+  c_.横座標->setGeometry(l.colTextLeft / kTwipsPerPixel, 0,
+                        std::max(0, l.frame4.width - l.colTextLeft / kTwipsPerPixel), kStrip);
 
-  frame3_->setGeometry(l.frame3.left, 0, 24, l.frame3.height);
-  upTop_->setGeometry(0, 0, 24, strip);
-  vscroll_->setGeometry(4, strip, strip, l.vscrollHeight / kTwipsPerPixel);
-  downTop_->setGeometry(0, l.downTopTop / kTwipsPerPixel, 24, strip);
-  rowText_->setGeometry(0, l.rowTextTop / kTwipsPerPixel, 24, strip);
-  rightDown_->setGeometry(0, l.bottomRightTop / kTwipsPerPixel, 24, strip);
+  c_.Frame3->setGeometry(l.frame3.left, 0, 24, l.frame3.height);
+  c_.上TOP->setGeometry(0, 0, 24, kStrip);
+  c_.VScroll1->setGeometry(4, kStrip, kStrip, l.vscrollHeight / kTwipsPerPixel);
+  c_.下TOP->setGeometry(0, l.downTopTop / kTwipsPerPixel, 24, kStrip);
+  c_.縦座標->setGeometry(0, l.rowTextTop / kTwipsPerPixel, 24, kStrip);
+  c_.右下->setGeometry(0, l.bottomRightTop / kTwipsPerPixel, 24, kStrip);
 
-  frame5_->setGeometry(0, l.frame5.top, central_->width(), std::max(kPanelHeight, centralHeight - l.frame5.top));
+  BottomPanelWidget* panel = c_.Frame5;
+  panel->setGeometry(0, l.frame5.top, central_->width(),
+                     std::max(panel->contentBottom() + 2, central_->height() - l.frame5.top));
+  c_.debugPanel->raise();
   showTXdata();
+  showDebugDisplays();
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The editor window: a thin shell that forwards events to the editor's procedures and
-// shows what they leave in the editor state.
+// The editor window: composes the canvas, the scroll strips, the bottom panel and the
+// debug panel, hands every mouse and keyboard input to the editor's input port and shows
+// what the procedures leave in the editor state.
 
-#include <QFrame>
-#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <map>
@@ -11,74 +10,91 @@
 
 #include "editor/Editor.h"
 
+class AudioOut;
+class BottomPanelWidget;
+class CanvasWidget;
+class DebugPanelWidget;
+class EditorInput;
+class ImageWidget;
+class InstanceGuard;
+class MessageAreaWidget;
+class MultiLineTextBox;
+class OverviewWidget;
+class ProcessRunner;
+class PropertyPanelWidget;
 class QAction;
+class QComboBox;
+class QFrame;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTimer;
-class QFrame;
-class QComboBox;
-class QRadioButton;
-class QListWidget;
-class InstanceGuard;
-class Clock;
-class AudioOut;
-class ProcessRunner;
 class QtSoundSender;
+class SheetButton;
+class TextBox;
+class TrayWidget;
 class UsbStatusWidget;
 
-// The canvas 編集エリア: a persistent picture of the painted cells, with the icons on top.
-class CanvasWidget : public QWidget {
-  Q_OBJECT
- public:
-  CanvasWidget(Editor& ed, QWidget* parent);
-  void fill(int left, int top, int right, int bottom, uint32_t bgr);
-  void drawGridOutlines();
-  void iconChanged(int n);
-  const QImage& image() const { return image_; }
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  Editor& ed_;
-  QImage image_;
-};
-
-// The overview picture パラメータ with its marker; mouse positions go out in twips.
-class OverviewWidget : public QWidget {
-  Q_OBJECT
- public:
-  OverviewWidget(Editor& ed, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-
- private:
-  Editor& ed_;
-};
-
-// A picture that acts as a button (the edit images, the grammar image, the tray).
-class PictureButton : public QWidget {
-  Q_OBJECT
- public:
-  explicit PictureButton(QWidget* parent);
-  void setPicture(const QPixmap& p);
-
- signals:
-  void clicked(int button);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  QPixmap picture_;
+// Every control of the editor window by its name, for the window's own use and for tests.
+struct EditorControls {
+  // The grid: the viewport, the canvas and the rubber band on it.
+  QFrame* 編集窓 = nullptr;
+  CanvasWidget* 編集エリア = nullptr;
+  QFrame* Shape1 = nullptr;
+  // The horizontal scroll strip.
+  QWidget* Frame4 = nullptr;
+  QPushButton* 左上 = nullptr;
+  QPushButton* 左TOP = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QPushButton* 右TOP = nullptr;
+  TextBox* 横座標 = nullptr;
+  // The vertical scroll strip.
+  QWidget* Frame3 = nullptr;
+  QPushButton* 上TOP = nullptr;
+  QScrollBar* VScroll1 = nullptr;
+  QPushButton* 下TOP = nullptr;
+  TextBox* 縦座標 = nullptr;
+  QPushButton* 右下 = nullptr;
+  // The bottom panel.
+  BottomPanelWidget* Frame5 = nullptr;
+  std::array<SheetButton*, 4> プログラム{};
+  TrayWidget* アイコン枠 = nullptr;
+  std::array<ImageWidget*, 58> bmp{};  // 32..57: the tray pictures
+  OverviewWidget* パラメータ = nullptr;
+  PropertyPanelWidget* propertyPanel = nullptr;
+  QLabel* 表題 = nullptr;
+  std::array<QLabel*, 6> メモ{};
+  TextBox* 数値入力 = nullptr;
+  std::array<QComboBox*, 3> 選択{};
+  std::array<QRadioButton*, 4> Option1{};
+  QPushButton* 設定 = nullptr;
+  QLabel* パラdisp = nullptr;
+  ImageWidget* 複写 = nullptr;
+  ImageWidget* 移動 = nullptr;
+  ImageWidget* 解除 = nullptr;
+  ImageWidget* 削除 = nullptr;
+  ImageWidget* 戻す = nullptr;
+  ImageWidget* 文法 = nullptr;
+  MessageAreaWidget* text2 = nullptr;
+  MultiLineTextBox* Text1 = nullptr;
+  TextBox* Text4 = nullptr;
+  // The debug panel and displays.
+  DebugPanelWidget* debugPanel = nullptr;
+  QPushButton* デバッグ = nullptr;
+  QPushButton* 前詰め = nullptr;
+  std::array<QPushButton*, 6> Command{};  // 1..5
+  std::array<TextBox*, 3> Text{};
+  MultiLineTextBox* Text3 = nullptr;
+  MultiLineTextBox* Text5 = nullptr;
+  QListWidget* List1 = nullptr;
+  // Hidden controls of the window.
+  MultiLineTextBox* TXdata = nullptr;
+  QLabel* Picture1 = nullptr;
+  UsbStatusWidget* Form5 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
 };
 
 class EditorWindow : public QMainWindow, private EditorView {
@@ -98,14 +114,24 @@ class EditorWindow : public QMainWindow, private EditorView {
   bool load(const QString& commandLine);
 
   Editor& editor() { return ed_; }
-  CanvasWidget* canvas() const { return canvas_; }
-  QWidget* viewport() const { return viewport_; }
-  QLabel* messageArea() const { return text2_; }
+  const EditorControls& controls() const { return c_; }
+  CanvasWidget* canvas() const { return c_.編集エリア; }
+  QWidget* viewport() const;
+  QLabel* messageArea() const;
   QAction* action(MenuItem item) const { return actions_.at(item); }
   QWidget* sheetButton(int i) const;
 
+  // The port every input goes through; nullptr puts back the window's own. The port must
+  // outlive its use by the window.
+  void setInput(EditorInput* input);
+  EditorInput& input() { return *input_; }
+
   // Applies the window's current size to the layout.
   void relayout();
+
+ signals:
+  // The window was closed (the close was not refused); its owner disposes of it.
+  void closed();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -121,60 +147,24 @@ class EditorWindow : public QMainWindow, private EditorView {
 
   void buildMenus();
   void buildStrips();
-  void buildBottomPanel();
   void buildHiddenControls();
+  void wireInput();
   void showMenus();
-  void showMessage();
-  void showSheetButtons();
-  void showTray();
   void showViewport();
   void showLayout();
   void showTXdata();
-  void showMemo();
-  void memoEdited();
+  void showDebugDisplays();
+  void showCoordinates();
 
   Editor ed_;
+  std::unique_ptr<EditorInput> ownInput_;
+  EditorInput* input_ = nullptr;
   InstanceGuard* guard_ = nullptr;
   ProcessRunner* runner_ = nullptr;
   std::unique_ptr<QtSoundSender> soundSender_;
-  UsbStatusWidget* usbStatus_ = nullptr;  // Form5
   bool loaded_ = false;
-  bool settingMemo_ = false;
 
   QWidget* central_ = nullptr;
-  QFrame* viewport_ = nullptr;  // 編集窓
-  CanvasWidget* canvas_ = nullptr;
-  QWidget* frame3_ = nullptr;
-  QWidget* frame4_ = nullptr;
-  QWidget* frame5_ = nullptr;
-  QScrollBar* hscroll_ = nullptr;
-  QScrollBar* vscroll_ = nullptr;
-  QPushButton* leftUp_ = nullptr;     // 左上
-  QPushButton* leftTop_ = nullptr;    // 左TOP
-  QPushButton* rightTop_ = nullptr;   // 右TOP
-  QLineEdit* colText_ = nullptr;      // 横座標
-  QPushButton* upTop_ = nullptr;      // 上TOP
-  QPushButton* downTop_ = nullptr;    // 下TOP
-  QLineEdit* rowText_ = nullptr;      // 縦座標
-  QPushButton* rightDown_ = nullptr;  // 右下
-  std::array<QPushButton*, 4> sheetButtons_{};
-  QLabel* trayFrame_ = nullptr;  // アイコン枠
-  std::array<PictureButton*, 26> tray_{};
-  OverviewWidget* overview_ = nullptr;
-  QWidget* propertyPanel_ = nullptr;
-  QLabel* title_ = nullptr;  // 表題
-  std::array<QLabel*, 6> memoLabels_{};
-  QLineEdit* numberInput_ = nullptr;  // 数値入力
-  std::array<QComboBox*, 3> choices_{};
-  std::array<QRadioButton*, 4> options_{};
-  QPushButton* setButton_ = nullptr;  // 設定
-  std::array<PictureButton*, 5> editImages_{};  // 複写 移動 解除 削除 戻す
-  PictureButton* grammar_ = nullptr;            // 文法
-  QLabel* text2_ = nullptr;
-  QPlainTextEdit* text1_ = nullptr;
-  QLineEdit* text4_ = nullptr;
-  QPlainTextEdit* txdata_ = nullptr;
-  QWidget* debugPanel_ = nullptr;
-  QTimer* timer2_ = nullptr;
+  EditorControls c_;
   std::map<MenuItem, QAction*> actions_;
 };

@@ -90,19 +90,19 @@ void パラメータ_MouseMove(Editor& ed, int button, int shift, int X, int Y) 
   const UiState& ui = ed.st.ui;
   if (button != 1 || ui.setButtonVisible) return;
   int h = 0;
-  if (X < 135)
+  if (X <= kOverviewInset)
     h = ui.hscroll.min;
-  else if (X > 2520)
+  else if (X > kOverviewDragRight)
     h = ui.hscroll.max;
   else
-    h = RoundHalfEven((X - 134) * double(ui.hscroll.max) / 2386.0);
+    h = RoundHalfEven((X - kOverviewInset) * double(ui.hscroll.max) / double(kOverviewDragRight - kOverviewInset));
   int v = 0;
-  if (Y < 135)
+  if (Y <= kOverviewInset)
     v = ui.vscroll.min;
-  else if (Y > 1125)
+  else if (Y > kOverviewDragBottom)
     v = ui.vscroll.max;
   else
-    v = RoundHalfEven((Y - 134) * double(ui.vscroll.max) / 991.0);
+    v = RoundHalfEven((Y - kOverviewInset) * double(ui.vscroll.max) / double(kOverviewDragBottom - kOverviewInset));
   setValues(ed, h, v);
 }
 

@@ -1,5 +1,7 @@
 #include "icons/QtPictures.h"
 
+#include "editor/Tray.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -512,9 +514,15 @@ QPixmap DrawTray(int kind) {
 }
 
 QPixmap DrawTrayFrame() {
-  const int step = kTrayButtonSize + kTrayGap;
-  const int w = kTrayGap + kTrayColumns * step;
-  const int h = kTrayGap + 2 * step;
+  // The pictures' places end at the wider last column and the taller bottom row.
+  QRect extent;
+  for (int k = 0; k < kTrayButtons; ++k) {
+    const Placement place = TrayPicturePlace(kFirstTrayPicture + k);
+    extent |= QRect(place.left / kTwipsPerPixel, place.top / kTwipsPerPixel, place.width / kTwipsPerPixel,
+                    place.height / kTwipsPerPixel);
+  }
+  const int w = extent.width() + 2 * kTrayGap;
+  const int h = extent.height() + 2 * kTrayGap;
   QPixmap pm = NewPixmap(w, h);
   QPainter p(&pm);
   Smooth(p);
@@ -746,8 +754,11 @@ QPixmap TrayFrame() {
 }
 
 QPoint TrayButtonOrigin(int kind) {
-  const int step = kTrayButtonSize + kTrayGap;
-  return QPoint(kTrayGap + (kind % kTrayColumns) * step, kTrayGap + (kind / kTrayColumns) * step);
+  // Relative to the first picture of the top row, which sits 2 px in from the frame's edge.
+  const Placement first = TrayPicturePlace(kFirstTrayPicture);
+  const Placement place = TrayPicturePlace(kFirstTrayPicture + std::clamp(kind, 0, kTrayButtons - 1));
+  return QPoint(kTrayGap + (place.left - first.left) / kTwipsPerPixel,
+                kTrayGap + (place.top - first.top) / kTwipsPerPixel);
 }
 
 QPixmap OverviewPicture() {

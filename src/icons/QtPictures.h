@@ -11,20 +11,19 @@
 // plain grey tile of the unused kinds.
 QPixmap IconFace(int kind);
 
-// 40x40 tray button for kind 0..25: the face's picture, smaller, on a raised button.
+// 32x32 tray button for kind 0..25: the face's picture, smaller, on a raised button.
 // Other kinds get an empty raised button.
 QPixmap TrayPicture(int kind);
 
 inline constexpr int kTrayButtons = 26;
-inline constexpr int kTrayColumns = 13;
-inline constexpr int kTrayButtonSize = 40;
+inline constexpr int kTrayButtonSize = 32;
 inline constexpr int kTrayGap = 2;
 
-// The frame behind the 26 tray buttons: 13 columns x 2 rows of 40x40 slots, 2 px apart
-// and 2 px in from the edge (548x86).
+// The frame behind the 26 tray buttons: their two rows of 13, as the tray lays them out,
+// with a 2 px rim (421x70).
 QPixmap TrayFrame();
 
-// Top-left of kind's button inside TrayFrame(): column kind % 13, row kind / 13.
+// Top-left of kind's button inside TrayFrame(). The rows group the kinds by use.
 QPoint TrayButtonOrigin(int kind);
 
 // The overview map of the whole canvas (157x66): a light grid of 50x30 cells.

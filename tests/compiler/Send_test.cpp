@@ -65,7 +65,7 @@ TEST_F(SendTest, WithAPortTheStatusWindowShowsForTheSerialSendThenSound) {
 
 TEST_F(SendTest, FailedTonesEndTheSendAsNotSentUnlessTheRobotTookItOverUsb) {
   const QString done = QStringLiteral("プログラムの送信は終わりました。");
-  const QString notSent = QStringLiteral("音での送信に失敗しました。プログラムは送信されていません。");
+  const QString notSent = QStringLiteral("音での送信に失敗しました。\r\nプログラムは送信されていません。");
   struct Case {
     const char* name;
     int commin;

@@ -2,13 +2,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 
+#include <QScrollBar>
+
+#include "editor/BottomPanelWidget.h"
+#include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
+#include "editor/ImageWidget.h"
+#include "editor/MessageAreaWidget.h"
+#include "editor/OverviewWidget.h"
+#include "editor/TextBoxWidget.h"
+#include "editor/TrayWidget.h"
+#include "icons/PropertyPanelWidget.h"
+#include "link/UsbStatusWidget.h"
 #include "support/RecordingView.h"
+#include "tools/DebugPanel.h"
+#include "tools/DebugPanelWidget.h"
 
 namespace {
 
@@ -92,6 +107,74 @@ TEST_F(WindowFixture, ResizeLaysOutAgainWithoutNegativeSizes) {
   EXPECT_EQ(window->editor().st.ui.layout.windowWidthTwips, 44835);
   EXPECT_EQ(window->editor().st.ui.layout.windowHeightTwips, 29925);
   EXPECT_EQ(window->editor().st.ui.hscroll.max, 0);
+}
+
+TEST_F(WindowFixture, EveryControlHasAHandleAndShowsItsState) {
+  const EditorControls& c = window->controls();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           c.編集窓, c.編集エリア, c.Shape1, c.Frame4, c.左上, c.左TOP, c.HScroll1, c.右TOP, c.横座標, c.Frame3,
+           c.上TOP, c.VScroll1, c.下TOP, c.縦座標, c.右下, c.Frame5, c.アイコン枠, c.パラメータ, c.propertyPanel,
+           c.表題, c.数値入力, c.設定, c.パラdisp, c.複写, c.移動, c.解除, c.削除, c.戻す, c.文法, c.text2, c.Text1,
+           c.Text4, c.debugPanel, c.デバッグ, c.前詰め, c.Text3, c.Text5, c.List1, c.TXdata, c.Picture1, c.Form5})
+    EXPECT_NE(w, nullptr);
+  for (int i = 0; i < 4; ++i) EXPECT_NE(c.プログラム[i], nullptr);
+  for (int i = 32; i <= 57; ++i) EXPECT_NE(c.bmp[i], nullptr);
+  for (int n = 1; n <= 5; ++n) EXPECT_NE(c.Command[n], nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(c.Text[i], nullptr);
+  EXPECT_NE(c.Timer1, nullptr);
+  EXPECT_NE(c.Timer2, nullptr);
+
+  // The hidden ones start hidden.
+  for (QWidget* w : std::initializer_list<QWidget*>{c.Shape1, c.デバッグ, c.前詰め, c.Command[1], c.Text[0], c.Text3,
+                                                    c.Text5, c.List1, c.TXdata, c.Picture1, c.Text4})
+    EXPECT_FALSE(w->isVisible());
+
+  Editor& ed = window->editor();
+  UiState& ui = ed.st.ui;
+  ui.Shape1 = {1500, 3000, 4500, 750};
+  ui.Shape1Visible = true;
+  ed.changed(UiPart::RubberBand);
+  EXPECT_TRUE(c.Shape1->isVisible());
+  EXPECT_EQ(c.Shape1->geometry(), QRect(100, 200, 300, 50));
+
+  ui.横座標 = QStringLiteral("12");
+  ui.縦座標 = QStringLiteral("7");
+  ed.changed(UiPart::Coordinates);
+  EXPECT_EQ(c.横座標->text(), QStringLiteral("12"));
+  EXPECT_EQ(c.縦座標->text(), QStringLiteral("7"));
+
+  ui.debugPanelVisible = true;
+  ed.changed(UiPart::DebugPanel);
+  for (QWidget* b : {c.デバッグ, c.前詰め, c.Command[1], c.Command[5]}) EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(c.デバッグ->text(), QStringLiteral("Debag"));
+  EXPECT_EQ(c.Command[2]->text(), QStringLiteral("枡　選択"));
+
+  ui.Text[1] = {QStringLiteral("Drow_x 15 30"), true};
+  ui.Text3 = {QStringLiteral("X=1,Y=2\r\nBoxF=-1"), true};
+  ui.Text5 = {QStringLiteral("Pic(x,y)"), true};
+  ui.Text5Placement = {400, 1, 495, 300};
+  ui.List1 = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+  ui.List1Visible = true;
+  ed.changed(UiPart::DebugDisplays);
+  EXPECT_TRUE(c.Text[1]->isVisible());
+  EXPECT_FALSE(c.Text[0]->isVisible());
+  EXPECT_EQ(c.Text[1]->text(), QStringLiteral("Drow_x 15 30"));
+  EXPECT_EQ(c.Text3->toPlainText(), QStringLiteral("X=1,Y=2\nBoxF=-1"));
+  EXPECT_TRUE(c.Text5->isVisible());
+  EXPECT_EQ(c.Text5->geometry(), QRect(400, 1, 495, 300));
+  EXPECT_EQ(c.List1->count(), 2);
+  EXPECT_TRUE(c.List1->isVisible());
+
+  ui.Picture1Visible = true;
+  ed.changed(UiPart::Picture1);
+  EXPECT_TRUE(c.Picture1->isVisible());
+
+  HideDebugPanel(ed);
+  for (QWidget* w : std::initializer_list<QWidget*>{c.デバッグ, c.前詰め, c.Command[1], c.Text[1], c.Text3, c.Text5,
+                                                    c.List1})
+    EXPECT_FALSE(w->isVisible());
+  // With nothing of it shown, the panel lets the mouse through to the grid.
+  EXPECT_FALSE(c.debugPanel->isVisible());
 }
 
 }  // namespace

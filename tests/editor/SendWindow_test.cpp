@@ -119,7 +119,7 @@ TEST_F(SendFromWindow, TonesWithNoOutputLeaveTheProgramUnsent) {
   window->action(MenuItem::通信)->trigger();
 
   EXPECT_EQ(shown, WithLfBreaks(AudioFailureText(AudioFailure::NoDevice)));
-  EXPECT_EQ(s.ui.messageText, QStringLiteral("音での送信に失敗しました。プログラムは送信されていません。"));
+  EXPECT_EQ(s.ui.messageText, QStringLiteral("音での送信に失敗しました。\r\nプログラムは送信されていません。"));
   EXPECT_EQ(s.ui.messageColour, kErrorColour);
   EXPECT_EQ(beeper_.count, 2);
   EXPECT_EQ(s.SendBusy, 0);

@@ -70,7 +70,7 @@ TEST(QtPictures, LabelBandAtTheBottomIsCalm) {
 
 TEST(QtPictures, TrayButtonsHaveTheirSizeAndDiffer) {
   for (int k = 0; k < kTrayButtons; ++k) {
-    EXPECT_EQ(TrayPicture(k).size(), QSize(40, 40)) << "kind " << k;
+    EXPECT_EQ(TrayPicture(k).size(), QSize(32, 32)) << "kind " << k;
     EXPECT_TRUE(HasDetail(TrayPicture(k))) << "kind " << k;
     for (int j = 0; j < k; ++j)
       EXPECT_NE(Pixels(TrayPicture(k)), Pixels(TrayPicture(j))) << "kinds " << j << " and " << k;
@@ -80,15 +80,21 @@ TEST(QtPictures, TrayButtonsHaveTheirSizeAndDiffer) {
 TEST(QtPictures, TrayButtonsFitTheFrameWithoutOverlapping) {
   const QRect frame(QPoint(0, 0), TrayFrame().size());
   EXPECT_TRUE(HasDetail(TrayFrame()));
+  EXPECT_EQ(TrayFrame().size(), QSize(421, 70));
+  // Motions, wait, merge and the joint on top; branches, answers, loops, variables, LED and
+  // beep below, one 32-pixel column each.
   EXPECT_EQ(TrayButtonOrigin(0), QPoint(2, 2));
-  EXPECT_EQ(TrayButtonOrigin(1), QPoint(44, 2));
-  EXPECT_EQ(TrayButtonOrigin(13), QPoint(2, 44));
-  EXPECT_EQ(TrayButtonOrigin(25), QPoint(2 + 12 * 42, 44));
+  EXPECT_EQ(TrayButtonOrigin(1), QPoint(34, 2));
+  EXPECT_EQ(TrayButtonOrigin(19), QPoint(2 + 10 * 32, 2));
+  EXPECT_EQ(TrayButtonOrigin(25), QPoint(2 + 12 * 32, 2));
+  EXPECT_EQ(TrayButtonOrigin(10), QPoint(2, 35));
+  EXPECT_EQ(TrayButtonOrigin(15), QPoint(2 + 3 * 32, 35));
+  EXPECT_EQ(TrayButtonOrigin(24), QPoint(2 + 12 * 32, 35));
   for (int k = 0; k < kTrayButtons; ++k) {
-    const QRect r(TrayButtonOrigin(k), QSize(40, 40));
+    const QRect r(TrayButtonOrigin(k), QSize(32, 32));
     EXPECT_TRUE(frame.contains(r)) << "kind " << k;
     for (int j = 0; j < k; ++j)
-      EXPECT_FALSE(r.intersects(QRect(TrayButtonOrigin(j), QSize(40, 40)))) << j << " " << k;
+      EXPECT_FALSE(r.intersects(QRect(TrayButtonOrigin(j), QSize(32, 32)))) << j << " " << k;
   }
 }
 

@@ -1,0 +1,198 @@
+#include "editor/CanvasWidget.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "editor/Colour.h"
+#include "editor/EditorState.h"
+#include "editor/QtInput.h"
+#include "icons/QtPictures.h"
+
+namespace {
+
+// Canvas size: 50 × 30 icon pitches, ending just after the last outline.
+constexpr int kCanvasWidth = 2941;
+constexpr int kCanvasHeight = 1761;
+constexpr int kIconSize = 48;
+
+// A set top bit names a system colour: the only one the canvas uses is the button shadow.
+QColor toQColor(uint32_t bgr) {
+  if (bgr & 0x80000000u) return QApplication::palette().color(QPalette::Dark);
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(const UiState& ui, QWidget* parent)
+    : QWidget(parent), ui_(ui), image_(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+  setFixedSize(kCanvasWidth, kCanvasHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  // The band is only drawn: the mouse goes through it to the canvas and the icons.
+  band_ = new QFrame(this);
+  band_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  band_->setLineWidth(1);
+  band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  band_->hide();
+}
+
+void CanvasWidget::fill(int left, int top, int right, int bottom, uint32_t bgr) {
+  const QRect r(QPoint(left, top), QPoint(right, bottom));
+  QPainter p(&image_);
+  p.fillRect(r, toQColor(bgr));
+  update(r);
+}
+
+void CanvasWidget::drawGridOutlines() {
+  QPainter p(&image_);
+  p.setPen(toQColor(kButtonShadow));
+  for (int i = 0; i < 50; ++i)
+    for (int j = 0; j < 30; ++j) p.drawRect(59 * i, 59 * j, 49, 49);
+  update();
+}
+
+QRect CanvasWidget::iconRect(int n) const {
+  if (n < 0 || n >= kMaxIcons) return {};
+  const IconPicture& d = ui_.drow[static_cast<size_t>(n)];
+  return QRect(d.leftTwips / kTwipsPerPixel, d.topTwips / kTwipsPerPixel, kIconSize, kIconSize);
+}
+
+int CanvasWidget::iconAt(QPoint pixel) const {
+  for (int n = kMaxIcons - 1; n >= 0; --n) {
+    if (ui_.drow[static_cast<size_t>(n)].visible && iconRect(n).contains(pixel)) return n;
+  }
+  return -1;
+}
+
+void CanvasWidget::iconChanged(int n) {
+  if (n < 0 || n >= kMaxIcons) return;
+  // A moved picture leaves its old place to be painted again too.
+  QRect& drawn = drawn_[static_cast<size_t>(n)];
+  if (!drawn.isNull()) update(drawn);
+  drawn = iconRect(n);
+  update(drawn);
+}
+
+void CanvasWidget::showBand() {
+  const Placement& s = ui_.Shape1;
+  band_->setGeometry(s.left / kTwipsPerPixel, s.top / kTwipsPerPixel, std::max(0, s.width / kTwipsPerPixel),
+                     std::max(0, s.height / kTwipsPerPixel));
+  band_->setVisible(ui_.Shape1Visible);
+}
+
+void CanvasWidget::takeFocus() {
+  keyIcon_ = -1;
+  if (isVisible()) setFocus();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect area = e->rect();
+  p.drawImage(area, image_, area);
+  for (int n = 0; n < kMaxIcons; ++n) {
+    const IconPicture& d = ui_.drow[static_cast<size_t>(n)];
+    if (!d.visible) continue;
+    const QRect r = iconRect(n);
+    if (r.intersects(area)) p.drawPixmap(r.topLeft(), IconFace(d.kind));
+  }
+}
+
+int CanvasWidget::targetAt(QPoint pixel) const {
+  const int n = iconAt(pixel);
+  return n >= 0 ? n : kCanvas;
+}
+
+QPoint CanvasWidget::relative(int target, QPointF pixel) const {
+  QPointF origin(0, 0);
+  if (target >= 0) origin = iconRect(target).topLeft();
+  return QPoint(ToTwips(pixel.x() - origin.x()), ToTwips(pixel.y() - origin.y()));
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  // The first button down decides who holds the mouse; a capture left over from a press
+  // whose release went elsewhere (a message box) ends here.
+  if (e->buttons() == e->button() || captured_ == kNoTarget) captured_ = targetAt(e->position().toPoint());
+  const int target = captured_;
+  const QPoint t = relative(target, e->position());
+  const int button = ButtonCode(e->button());
+  const int shift = ShiftCode(e->modifiers());
+  if (target >= 0) {
+    keyIcon_ = target;
+    emit iconMouseDown(target, button, shift, t.x(), t.y());
+  } else {
+    keyIcon_ = -1;
+    emit canvasMouseDown(button, shift, t.x(), t.y());
+  }
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  const int target = captured_ != kNoTarget ? captured_ : targetAt(e->position().toPoint());
+  const QPoint t = relative(target, e->position());
+  const int buttons = ButtonCode(e->buttons());
+  const int shift = ShiftCode(e->modifiers());
+  if (target >= 0)
+    emit iconMouseMove(target, buttons, shift, t.x(), t.y());
+  else
+    emit canvasMouseMove(buttons, shift, t.x(), t.y());
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  const int target = captured_ != kNoTarget ? captured_ : targetAt(e->position().toPoint());
+  if (e->buttons() == Qt::NoButton) captured_ = kNoTarget;
+  const QPoint t = relative(target, e->position());
+  const int button = ButtonCode(e->button());
+  const int shift = ShiftCode(e->modifiers());
+  if (target >= 0)
+    emit iconMouseUp(target, button, shift, t.x(), t.y());
+  else
+    emit canvasMouseUp(button, shift, t.x(), t.y());
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  e->accept();
+  // The second press of a double click is the double click alone; its release follows
+  // the same target.
+  if (e->buttons() == e->button() || captured_ == kNoTarget) captured_ = targetAt(e->position().toPoint());
+  if (captured_ >= 0)
+    emit iconDoubleClick(captured_);
+  else
+    emit canvasDoubleClick();
+}
+
+int CanvasWidget::focusedIcon() const {
+  if (keyIcon_ < 0 || keyIcon_ >= kMaxIcons) return -1;
+  return ui_.drow[static_cast<size_t>(keyIcon_)].visible ? keyIcon_ : -1;
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* e) {
+  const int code = KeyCodeFromQt(e->key());
+  if (code == 0) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  const int icon = focusedIcon();
+  if (icon >= 0)
+    emit iconKeyDown(icon, code, ShiftCode(e->modifiers()));
+  else
+    emit canvasKeyDown(code, ShiftCode(e->modifiers()));
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* e) {
+  const int code = KeyCodeFromQt(e->key());
+  if (code == 0) {
+    QWidget::keyReleaseEvent(e);
+    return;
+  }
+  e->accept();
+  // An icon picture has no key-release handler.
+  if (focusedIcon() < 0) emit canvasKeyUp(code, ShiftCode(e->modifiers()));
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <array>
+
+#include "editor/EditorState.h"
+
+class QFrame;
+
+// The canvas 編集エリア: a persistent picture of the painted cells with the icon pictures
+// Drow(n) drawn on top and the rubber band Shape1 over both. The icons are painted here,
+// not separate widgets, so the canvas hit-tests them: a press on a shown icon goes to that
+// icon, and its moves and release follow it (in twips relative to the icon, as a captured
+// control reports them) until every button is up. Everything else goes to the canvas in
+// twips relative to itself. Keys go to the icon last pressed, else to the canvas.
+class CanvasWidget : public QWidget {
+  Q_OBJECT
+ public:
+  CanvasWidget(const UiState& ui, QWidget* parent);
+
+  void fill(int left, int top, int right, int bottom, uint32_t bgr);
+  void drawGridOutlines();
+  void iconChanged(int n);
+  // Shape1 as UiState holds it.
+  void showBand();
+  // The canvas itself takes the keyboard focus.
+  void takeFocus();
+
+  const QImage& image() const { return image_; }
+  QFrame* band() const { return band_; }
+  // Where Drow(n) is drawn, in pixels on the canvas.
+  QRect iconRect(int n) const;
+  // The shown icon under a pixel (the last drawn wins), or -1.
+  int iconAt(QPoint pixel) const;
+
+ signals:
+  void canvasMouseDown(int button, int shift, int x, int y);
+  void canvasMouseMove(int button, int shift, int x, int y);
+  void canvasMouseUp(int button, int shift, int x, int y);
+  void canvasDoubleClick();
+  void canvasKeyDown(int keyCode, int shift);
+  void canvasKeyUp(int keyCode, int shift);
+  void iconMouseDown(int index, int button, int shift, int x, int y);
+  void iconMouseMove(int index, int button, int shift, int x, int y);
+  void iconMouseUp(int index, int button, int shift, int x, int y);
+  void iconDoubleClick(int index);
+  void iconKeyDown(int index, int keyCode, int shift);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  static constexpr int kNoTarget = -2;
+  static constexpr int kCanvas = -1;
+  // Target of a mouse event at this pixel when nothing holds the mouse.
+  int targetAt(QPoint pixel) const;
+  // Twips relative to the target: the canvas or Drow(n) where it is now.
+  QPoint relative(int target, QPointF pixel) const;
+  int focusedIcon() const;
+
+  const UiState& ui_;
+  QImage image_;
+  QFrame* band_ = nullptr;
+  int captured_ = kNoTarget;  // who receives the mouse while buttons are down
+  int keyIcon_ = -1;          // Drow(n) that has the keyboard, -1 the canvas
+  std::array<QRect, kMaxIcons> drawn_{};  // where each icon was last put, to repaint when it moves
+};
