@@ -10,8 +10,6 @@
 
 #include "editor/Editor.h"
 #include "editor/LineBreaks.h"
-#include "editor/Memo.h"
-#include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "programfile/NumericValue.h"
 
@@ -238,26 +236,8 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
 
 ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
   const ProgramFileContents c = ParseProgramFile(bytes, ProgramFileScope::Whole);
-  if (c.status != ProgramFileStatus::Ok) return c.status;
-
-  EditorState& s = ed.st;
-  UndoBuffer& u = s.undo;
-  ClearLoadBuffer(u);
-  for (int p : c.lineCells) u.Pic[CellX(p)][CellY(p)] = kLine;
-  const int count = int(std::min<size_t>(c.icons.size(), kMaxIcons));
-  for (int i = 0; i < count; ++i) {
-    const ProgramFileRecord& rec = c.icons[size_t(i)];
-    u.Z[i] = rec.cell;
-    u.Palam[i] = rec.palam;
-    u.Pic[CellX(rec.cell)][CellY(rec.cell)] = static_cast<int16_t>(rec.kind * 1000 + i);
-  }
-  CloseLoadBuffer(u, count);
-  u.memoSet = c.memoSet;
-  u.memo = c.memo;
-
-  if (c.memoSet) SetMemoByProgram(ed, c.memo);
-  SetLoadedScroll(ed, c.hscroll, c.vscroll);
-  return ProgramFileStatus::Ok;
+  if (c.status == ProgramFileStatus::Ok) LoadProgramIntoBuffer(ed, c);
+  return c.status;
 }
 
 ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "programfile/CheckedProgram.h"
+
 struct Editor;
 struct EditorState;
 
@@ -26,21 +28,10 @@ enum class ProgramFileStatus {
 // The reason shown for a damaged file; empty for the other results.
 QString ProgramFileReason(ProgramFileStatus status);
 
-struct ProgramFileRecord {
-  int cell = 0;
-  int kind = 0;
-  QString palam;
-};
-
-// What a file holds, already checked. Line cells and records keep the file's order.
-struct ProgramFileContents {
+// What a file holds, already checked. Line cells and records keep the file's order; every
+// record is kept, also beyond the first hundred (the loader takes a hundred).
+struct ProgramFileContents : CheckedProgram {
   ProgramFileStatus status = ProgramFileStatus::Ok;
-  std::vector<int> lineCells;
-  std::vector<ProgramFileRecord> icons;  // every record, also beyond the first hundred
-  bool memoSet = false;                  // false: the memo section was empty ("END" first)
-  QString memo;                          // CR LF between the lines
-  double hscroll = 0;
-  double vscroll = 0;
 };
 
 // How much of a file is needed: inserting into a program ignores the memo and the scroll
