@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <array>
+#include <optional>
 
 struct Editor;
 
@@ -19,6 +21,8 @@ const IconCatalogue& iconCatalogue();
 // Builds the catalogue and records the folder the program was started from.
 void InitIconCatalogue(Editor& ed);
 
-// The kind named by the first two characters of a parameter string, read as a number;
-// -1 when they are not a number (a free "***" number, a damaged string).
-int PalamKind(const QString& palam);
+// The kind of an icon: the number formed by the first two characters of its parameter
+// string, read by the rule for every number in a text ("08", "8 ", " 8", "8.", "+8" are all
+// kind 8). Nothing when those characters are not a number (a free "***" number, a damaged
+// string). A number outside 0..30 is returned as it is: each reader decides what it allows.
+std::optional<int> PalamKind(QStringView palam);

@@ -208,7 +208,7 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
     used[size_t(*p)] = true;
     const auto palam = r.next();
     if (!palam) return fail(ProgramFileStatus::BadSection);
-    const auto kind = NumericInt(QStringView(palam->text).left(2));
+    const auto kind = PalamKind(palam->text);
     if (!kind || *kind < 0 || *kind >= kIconKinds) return fail(ProgramFileStatus::BadIconKind);
     c.icons.push_back({*p, *kind, palam->text});
   }

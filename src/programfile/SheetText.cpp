@@ -119,7 +119,7 @@ CheckedProgram ReadSheetText(const std::array<QString, 3>& text) {
       const auto cell = RoundToInt32(cellValue);
       const QString palam = r.next().text;
       if (cellValue < 0 || !cell || *cell > kMaxCell) continue;
-      const auto kind = NumericInt(QStringView(palam).left(2));
+      const auto kind = PalamKind(palam);
       if (!kind || *kind < 0 || *kind >= kIconKinds) continue;
       p.icons.push_back({*cell, *kind, palam});
     }

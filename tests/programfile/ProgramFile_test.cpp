@@ -30,7 +30,7 @@ struct ProgramFileTest : ::testing::Test {
   void Place(int n, int cell, const QString& palam) {
     s().Z[n] = cell;
     s().Palam[n] = palam;
-    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam) * 1000 + n);
+    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
   }
   QString Written() { return DecodeCp932(ProgramFileBytes(s()).value_or(QByteArray())).value_or(QString()); }
   // Reads bytes and, on success, makes them the live program as the open command does.
