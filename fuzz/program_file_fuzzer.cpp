@@ -43,15 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(partial.status == ProgramFileStatus::Ok);
   first.Adopt();
   CheckProgram(first.ed.st);
-  const auto written = ProgramFileBytes(first.ed.st);
-  FUZZ_CHECK(written.has_value());
+  // Bytes that are no CP932 read as U+FFFD, which the writer refuses to save; the round trip
+  // goes on with "?" in its place, as the lenient encoder writes it.
+  const auto converted = ConvertToCp932(ProgramFileText(first.ed.st));
+  FUZZ_CHECK(converted.has_value());
+  const auto strict = ProgramFileBytes(first.ed.st);
+  FUZZ_CHECK(strict.has_value() == converted->unencodable.isEmpty());
+  FUZZ_CHECK(!strict || *strict == converted->bytes);
+  const QByteArray& written = converted->bytes;
 
   FuzzEditor second;
-  FUZZ_CHECK(ReadProgramBytes(second.ed, *written) == ProgramFileStatus::Ok);
+  FUZZ_CHECK(ReadProgramBytes(second.ed, written) == ProgramFileStatus::Ok);
   second.Adopt();
   FUZZ_CHECK(second.ed.st.Pic == first.ed.st.Pic);
   FUZZ_CHECK(second.ed.st.ui.hscroll.value == first.ed.st.ui.hscroll.value);
-  const auto again = ProgramFileBytes(second.ed.st);
-  FUZZ_CHECK(again.has_value() && *again == *written);
+  const auto again = EncodeCp932(ProgramFileText(second.ed.st));
+  FUZZ_CHECK(again.has_value() && *again == written);
   return 0;
 }

@@ -52,10 +52,12 @@ Connections FindConnections(const EditorState& s, int cell) {
   return c;
 }
 
+// Only a kind that is no number stops the check; a number outside the catalogue is simply
+// an icon of no special kind.
 int KindOf(const QString& palam) {
-  const int k = PalamKind(palam);
-  Require(k >= 0);
-  return k;
+  const std::optional<int> k = PalamKind(palam);
+  Require(k.has_value());
+  return *k;
 }
 
 int RequiredConnections(int k) {

@@ -7,10 +7,8 @@
 #include "editor/Editor.h"
 #include "editor/GridPainter.h"
 #include "editor/MessageArea.h"
-#include "editor/Scrolling.h"
 #include "icons/ValueLabels.h"
 #include "platform/Dialogs.h"
-#include "programfile/NumericValue.h"
 
 namespace {
 
@@ -27,31 +25,6 @@ bool IsGridCell(int cell) { return cell >= 0 && cell <= kMaxCell; }
 }  // namespace
 
 void MarkNothingToUndo(Editor& ed) { ShowUndoAvailable(ed, false); }
-
-void ClearLoadBuffer(UndoBuffer& u) {
-  for (int x = 0; x < kGridCols; ++x) {
-    for (int y = 0; y < kGridRows; ++y) {
-      u.Pic[x][y] = kEmpty;
-      u.C[x][y] = 0;
-    }
-  }
-}
-
-void CloseLoadBuffer(UndoBuffer& u, int count) {
-  u.DrowPoint = count;
-  for (int n = count; n < kMaxIcons; ++n) {
-    u.Z[n] = -1;
-    u.Palam[n] = QStringLiteral("***");
-  }
-  u.e_click = -1;
-  u.PaletteKind = -1;
-}
-
-void SetLoadedScroll(Editor& ed, double h, double v) {
-  SetScrollValues(ed, h, v);
-  ed.st.undo.hscroll = ed.st.ui.hscroll.value;
-  ed.st.undo.vscroll = ed.st.ui.vscroll.value;
-}
 
 void TakeUndoSnapshot(Editor& ed) {
   static_cast<GridModel&>(ed.st.undo) = ed.st.grid();

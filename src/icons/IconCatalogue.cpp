@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "editor/Editor.h"
+#include "programfile/NumericValue.h"
 
 namespace {
 
@@ -74,19 +75,10 @@ void InitIconCatalogue(Editor& ed) {
   ed.st.AppPath = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
-int PalamKind(const QString& palam) {
-  if (palam.size() < 2) return -1;
-  // Blanks around a digit are allowed, as everywhere numbers are read from text.
-  int value = 0;
-  bool digit = false;
-  for (int i = 0; i < 2; ++i) {
-    const QChar c = palam[i];
-    if (c == u' ') continue;
-    if (c < u'0' || c > u'9') return -1;
-    value = value * 10 + (c.unicode() - u'0');
-    digit = true;
-  }
-  return digit ? value : -1;
+std::optional<int> PalamKind(QStringView palam) {
+  const NumericReading r = ReadNumber(palam.left(2));
+  if (!r.whole) return std::nullopt;
+  return RoundToInt32(r.value);
 }
 
 std::array<QString, 4> SplitPalamValues(const QString& palam, qsizetype start) {

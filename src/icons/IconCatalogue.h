@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct Editor;
 
@@ -20,9 +22,11 @@ const IconCatalogue& iconCatalogue();
 // Builds the catalogue and records the folder the program was started from.
 void InitIconCatalogue(Editor& ed);
 
-// The kind named by the first two characters of a parameter string, read as a number;
-// -1 when they are not a number (a free "***" number, a damaged string).
-int PalamKind(const QString& palam);
+// The kind of an icon: the number formed by the first two characters of its parameter
+// string, read by the rule for every number in a text ("08", "8 ", " 8", "8.", "+8" are all
+// kind 8). Nothing when those characters are not a number (a free "***" number, a damaged
+// string). A number outside 0..30 is returned as it is: each reader decides what it allows.
+std::optional<int> PalamKind(QStringView palam);
 
 // The values of a parameter string from index `start` on: each runs to the next blank,
 // the last one to the end of the string; at most four, the rest empty.

@@ -22,7 +22,7 @@ IconValueLabels LabelsFromPalam(const QString& palam, IconValueLabels labels) {
   labels.D1.visible = false;
   labels.D2.visible = false;
   labels.D3.visible = false;
-  switch (PalamKind(palam)) {
+  switch (PalamKind(palam).value_or(-1)) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
     case 9: case 10: case 11: case 17: case 19: case 23: case 24:
       Fill(labels.D2, v[0], v[1]);

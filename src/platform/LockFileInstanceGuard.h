@@ -8,6 +8,8 @@ class QLockFile;
 
 // One lock file in the user's runtime folder, taken on the first question and held until
 // the process ends; a later question in the same process is answered from that first try.
+// A lock left by a process that has ended is taken over; a lock that cannot be made at all
+// counts as no other instance.
 class LockFileInstanceGuard : public InstanceGuard {
  public:
   explicit LockFileInstanceGuard(QString lockPath = QString());
@@ -17,5 +19,5 @@ class LockFileInstanceGuard : public InstanceGuard {
  private:
   QString path_;
   std::unique_ptr<QLockFile> lock_;
-  int state_ = -1;  // -1 not asked yet, 0 we hold the lock, 1 another process holds it
+  int state_ = -1;  // -1 not asked yet, 0 no other instance, 1 another process holds it
 };

@@ -22,7 +22,7 @@ constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum f
 
 }  // namespace
 
-double NumericValue(QStringView text) {
+NumericReading ReadNumber(QStringView text) {
   // Blanks count nowhere, not even between the sign, the digits and the exponent, so they
   // are dropped first. Only ASCII blanks: the ideographic space is text.
   std::u16string s;
@@ -32,6 +32,7 @@ double NumericValue(QStringView text) {
   }
   const size_t n = s.size();
   size_t i = 0;
+  NumericReading r;
 
   if (n >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h')) {
     double v = 0;
@@ -41,7 +42,10 @@ double NumericValue(QStringView text) {
       v = v * 16 + d;
       if (v > kHuge) v = kHuge;
     }
-    return v;
+    r.value = v;
+    r.number = i > 2;
+    r.whole = r.number && i == n;
+    return r;
   }
 
   bool negative = false;
@@ -69,7 +73,8 @@ double NumericValue(QStringView text) {
       any = true;
     }
   }
-  if (!any) return 0.0;
+  if (!any) return r;
+  r.number = true;
 
   long exponent = 0;
   if (i < n && (s[i] == u'E' || s[i] == u'e')) {
@@ -81,10 +86,13 @@ double NumericValue(QStringView text) {
       exponent = std::min(exponent * 10 + (s[j] - u'0'), kExponentCap);
       expDigits = true;
     }
+    // An "E" without digits is no exponent: it reads as 0 and is not part of the number.
+    if (expDigits) i = j;
     if (!expDigits) exponent = 0;
     if (expNegative) exponent = -exponent;
   }
-  if (!significant) return 0.0;
+  r.whole = i == n;
+  if (!significant) return r;
   digits += 'e' + std::to_string(exponent);
 
   // from_chars ignores the locale, unlike strtod.
@@ -94,8 +102,11 @@ double NumericValue(QStringView text) {
     const long order = (intDigits > 0 ? intDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
     v = order > 0 ? kHuge : 0.0;
   }
-  return negative ? -v : v;
+  r.value = negative ? -v : v;
+  return r;
 }
+
+double NumericValue(QStringView text) { return ReadNumber(text).value; }
 
 std::optional<int32_t> RoundToInt32(double v) {
   if (!std::isfinite(v)) return std::nullopt;

@@ -11,6 +11,15 @@
 // when it is too small). Independent of the locale.
 double NumericValue(QStringView text);
 
+// The same reading, telling also whether the text holds a number at all (digits, or "&H"
+// and hexadecimal digits) and whether that number is the whole text (blanks aside).
+struct NumericReading {
+  double value = 0;
+  bool number = false;
+  bool whole = false;
+};
+NumericReading ReadNumber(QStringView text);
+
 // Rounds to the nearest integer, halves to the even neighbour; nothing when the value
 // does not fit (or is not a number).
 std::optional<int32_t> RoundToInt32(double v);

@@ -1,7 +1,6 @@
 #include "programfile/ProgramFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringView>
 #include <algorithm>
 #include <bitset>
@@ -10,9 +9,8 @@
 
 #include "editor/Editor.h"
 #include "editor/LineBreaks.h"
-#include "editor/Memo.h"
-#include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
+#include "programfile/FileWrite.h"
 #include "programfile/NumericValue.h"
 
 namespace {
@@ -30,8 +28,10 @@ class Iconv {
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
   // Converts in; an input sequence the target cannot hold (or a damaged one) is skipped
-  // by `skip(lead byte)` bytes and replaced by `replacement`.
-  QByteArray convert(const QByteArray& in, const QByteArray& replacement, size_t (*skip)(unsigned char)) {
+  // by `skip(lead byte)` bytes and replaced by `replacement`; `skipped` gets the offset and
+  // length of each sequence skipped.
+  QByteArray convert(const QByteArray& in, const QByteArray& replacement, size_t (*skip)(unsigned char),
+                     std::vector<std::pair<qsizetype, qsizetype>>* skipped = nullptr) {
     QByteArray out;
     out.resize(in.size() * 2 + 16);
     char* ip = const_cast<char*>(in.constData());
@@ -50,6 +50,7 @@ class Iconv {
         room(64);
       } else if (errno == EILSEQ || errno == EINVAL) {
         const size_t step = std::min(il, std::max<size_t>(1, skip(static_cast<unsigned char>(*ip))));
+        if (skipped) skipped->emplace_back(qsizetype(ip - in.constData()), qsizetype(step));
         ip += step;
         il -= step;
         room(size_t(replacement.size()));
@@ -163,10 +164,40 @@ QString ProgramFileReason(ProgramFileStatus status) {
   }
 }
 
-std::optional<QByteArray> EncodeCp932(const QString& text) {
+std::optional<Cp932Text> ConvertToCp932(const QString& text) {
+  // Without "//TRANSLIT": a character CP932 cannot hold is an error (EILSEQ), never a guess.
   Iconv cv("CP932", "UTF-8");
   if (!cv.ok()) return std::nullopt;
-  return cv.convert(text.toUtf8(), QByteArrayLiteral("?"), &Utf8Length);
+  const QByteArray utf8 = text.toUtf8();
+  std::vector<std::pair<qsizetype, qsizetype>> skipped;
+  Cp932Text out;
+  out.bytes = cv.convert(utf8, QByteArrayLiteral("?"), &Utf8Length, &skipped);
+  for (const auto& [offset, length] : skipped) {
+    const QString c = QString::fromUtf8(utf8.mid(offset, length));
+    if (!out.unencodable.contains(c)) out.unencodable += c;
+  }
+  return out;
+}
+
+std::optional<QByteArray> EncodeCp932(const QString& text) {
+  auto converted = ConvertToCp932(text);
+  if (!converted) return std::nullopt;
+  return std::move(converted->bytes);
+}
+
+QString UnencodableReason(const QString& characters) {
+  // Each character in its own brackets; a long list is cut short.
+  constexpr int kNamed = 10;
+  QString named;
+  int count = 0;
+  for (qsizetype i = 0; i < characters.size(); ++count) {
+    const qsizetype length = characters[i].isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+    if (count < kNamed) named += u'「' + characters.mid(i, length) + u'」';
+    i += length;
+  }
+  if (count > kNamed) named += QStringLiteral("など");
+  return QStringLiteral("ファイルに保存できない文字が有ります　　\r") + named +
+         QStringLiteral("を消してから保存してください。");
 }
 
 std::optional<QString> DecodeCp932(const QByteArray& bytes) {
@@ -210,7 +241,7 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
     used[size_t(*p)] = true;
     const auto palam = r.next();
     if (!palam) return fail(ProgramFileStatus::BadSection);
-    const auto kind = NumericInt(QStringView(palam->text).left(2));
+    const auto kind = PalamKind(palam->text);
     if (!kind || *kind < 0 || *kind >= kIconKinds) return fail(ProgramFileStatus::BadIconKind);
     c.icons.push_back({*p, *kind, palam->text});
   }
@@ -238,26 +269,8 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
 
 ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
   const ProgramFileContents c = ParseProgramFile(bytes, ProgramFileScope::Whole);
-  if (c.status != ProgramFileStatus::Ok) return c.status;
-
-  EditorState& s = ed.st;
-  UndoBuffer& u = s.undo;
-  ClearLoadBuffer(u);
-  for (int p : c.lineCells) u.Pic[CellX(p)][CellY(p)] = kLine;
-  const int count = int(std::min<size_t>(c.icons.size(), kMaxIcons));
-  for (int i = 0; i < count; ++i) {
-    const ProgramFileRecord& rec = c.icons[size_t(i)];
-    u.Z[i] = rec.cell;
-    u.Palam[i] = rec.palam;
-    u.Pic[CellX(rec.cell)][CellY(rec.cell)] = static_cast<int16_t>(rec.kind * 1000 + i);
-  }
-  CloseLoadBuffer(u, count);
-  u.memoSet = c.memoSet;
-  u.memo = c.memo;
-
-  if (c.memoSet) SetMemoByProgram(ed, c.memo);
-  SetLoadedScroll(ed, c.hscroll, c.vscroll);
-  return ProgramFileStatus::Ok;
+  if (c.status == ProgramFileStatus::Ok) LoadProgramIntoBuffer(ed, c);
+  return c.status;
 }
 
 ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path) {
@@ -269,7 +282,7 @@ ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path) {
   return ReadProgramBytes(ed, bytes);
 }
 
-std::optional<QByteArray> ProgramFileBytes(const EditorState& s) {
+QString ProgramFileText(const EditorState& s) {
   const QString crlf = QStringLiteral("\r\n");
   QString out = QLatin1String(kProgramFileIdentification) + crlf;
 
@@ -296,27 +309,28 @@ std::optional<QByteArray> ProgramFileBytes(const EditorState& s) {
   out += QStringLiteral("END") + crlf;
   out += PrintNumber(s.ui.hscroll.value) + crlf;
   out += PrintNumber(s.ui.vscroll.value) + crlf;
-  return EncodeCp932(out);
+  return out;
+}
+
+std::optional<QByteArray> ProgramFileBytes(const EditorState& s) {
+  auto converted = ConvertToCp932(ProgramFileText(s));
+  if (!converted || !converted->unencodable.isEmpty()) return std::nullopt;
+  return std::move(converted->bytes);
 }
 
 ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path) {
   EditorState& s = ed.st;
   ProgramFileWriteResult result;
-  const auto bytes = ProgramFileBytes(s);
-  if (!bytes) {
-    result.error = QStringLiteral("CP932 conversion is not available");
+  const auto converted = ConvertToCp932(ProgramFileText(s));
+  if (!converted) {
+    result.error = QStringLiteral("文字コード（CP932）の変換が使えません　　\r保存できませんでした。");
+  } else if (!converted->unencodable.isEmpty()) {
+    // Writing "?" in their place would lose them without a word: the save is refused.
+    result.error = UnencodableReason(converted->unencodable);
+  } else if (const int error = WriteFileReplacing(path, converted->bytes); error != 0) {
+    result.error = WriteFailureReason(error);
   } else {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-      result.error = f.errorString();
-    } else if (f.write(*bytes) != bytes->size()) {
-      result.error = f.errorString();
-      f.cancelWriting();
-    } else if (!f.commit()) {
-      result.error = f.errorString();
-    } else {
-      result.ok = true;
-    }
+    result.ok = true;
   }
   // A file that does not hold the program leaves unsaved work behind.
   if (s.CurrentSheet >= 0 && s.CurrentSheet < 4) s.SheetModified[s.CurrentSheet] = result.ok ? 0 : 1;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "programfile/CheckedProgram.h"
+
 struct Editor;
 struct EditorState;
 
@@ -26,21 +28,10 @@ enum class ProgramFileStatus {
 // The reason shown for a damaged file; empty for the other results.
 QString ProgramFileReason(ProgramFileStatus status);
 
-struct ProgramFileRecord {
-  int cell = 0;
-  int kind = 0;
-  QString palam;
-};
-
-// What a file holds, already checked. Line cells and records keep the file's order.
-struct ProgramFileContents {
+// What a file holds, already checked. Line cells and records keep the file's order; every
+// record is kept, also beyond the first hundred (the loader takes a hundred).
+struct ProgramFileContents : CheckedProgram {
   ProgramFileStatus status = ProgramFileStatus::Ok;
-  std::vector<int> lineCells;
-  std::vector<ProgramFileRecord> icons;  // every record, also beyond the first hundred
-  bool memoSet = false;                  // false: the memo section was empty ("END" first)
-  QString memo;                          // CR LF between the lines
-  double hscroll = 0;
-  double vscroll = 0;
 };
 
 // How much of a file is needed: inserting into a program ignores the memo and the scroll
@@ -58,19 +49,34 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
 ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path);
 ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes);
 
-// The bytes of the program on the grid; nothing when CP932 conversion is unavailable.
+// The text of the program on the grid, as the file holds it before encoding.
+QString ProgramFileText(const EditorState& s);
+
+// The bytes of the program on the grid; nothing when CP932 conversion is unavailable or the
+// program holds characters that CP932 cannot hold.
 std::optional<QByteArray> ProgramFileBytes(const EditorState& s);
 
 // Writes the program on the grid to path, replacing the old file only once the new one is
-// complete. Success clears the current sheet's modified flag; failure sets it and returns
-// the system's reason.
+// complete. Success clears the current sheet's modified flag. A program holding characters
+// that CP932 cannot hold is refused before anything is written; that and every other
+// failure leave any old file as it was, set the modified flag and return the reason, a
+// Japanese text for the save command's message box.
 struct ProgramFileWriteResult {
   bool ok = false;
   QString error;
 };
 ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path);
 
-// CP932 through glibc iconv. Characters CP932 cannot hold are written as "?"; bytes that
-// are no CP932 read as U+FFFD. Nothing when iconv lacks the code page.
+// The reason shown when the program holds characters CP932 cannot hold; names them.
+QString UnencodableReason(const QString& characters);
+
+// CP932 through glibc iconv. Characters CP932 cannot hold are written as "?" and listed,
+// each once, in `unencodable`; bytes that are no CP932 read as U+FFFD. Nothing when iconv
+// lacks the code page.
+struct Cp932Text {
+  QByteArray bytes;
+  QString unencodable;
+};
+std::optional<Cp932Text> ConvertToCp932(const QString& text);
 std::optional<QByteArray> EncodeCp932(const QString& text);
 std::optional<QString> DecodeCp932(const QByteArray& bytes);

@@ -1,10 +1,8 @@
 #include "programfile/SheetText.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "editor/Editor.h"
-#include "editor/Memo.h"
 #include "editor/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
@@ -91,15 +89,8 @@ void SaveGridToStore(Editor& ed) {
   slot[2] = memo;
 }
 
-void LoadStoreToGrid(Editor& ed) {
-  EditorState& s = ed.st;
-  if (s.CurrentSheet < 0 || s.CurrentSheet >= int(s.ProgramStore.size())) return;
-  // Copies: the memo's change handler may rewrite the store while we read.
-  const std::array<QString, 3> text = s.ProgramStore[s.CurrentSheet];
-
-  HighlightProgramTab(ed);
-  UndoBuffer& u = s.undo;
-  ClearLoadBuffer(u);
+CheckedProgram ReadSheetText(const std::array<QString, 3>& text) {
+  CheckedProgram p;
 
   // Line list. A part without "END" ends at its end.
   {
@@ -108,16 +99,15 @@ void LoadStoreToGrid(Editor& ed) {
       const auto t = r.next();
       if (t.isEnd()) break;
       if (!t.text.isEmpty()) {
-        const auto p = NumericInt(t.text);
-        if (p && *p >= 0 && *p <= kMaxCell) u.Pic[CellX(*p)][CellY(*p)] = kLine;
+        const auto cell = NumericInt(t.text);
+        if (cell && *cell >= 0 && *cell <= kMaxCell) p.lineCells.push_back(*cell);
       }
       if (r.exhausted()) break;
     }
   }
 
-  // Icon records, renumbered in text order; free numbers and records that cannot stand on
-  // the grid are dropped.
-  int i = 0;
+  // Icon records; free numbers and records that cannot stand on the grid are dropped. Every
+  // record read counts towards the hundred, dropped ones too.
   {
     SheetTokenReader r(text[1]);
     for (int round = 0; round < kMaxIcons && !r.exhausted(); ++round) {
@@ -129,14 +119,9 @@ void LoadStoreToGrid(Editor& ed) {
       const auto cell = RoundToInt32(cellValue);
       const QString palam = r.next().text;
       if (cellValue < 0 || !cell || *cell > kMaxCell) continue;
-      const auto kind = NumericInt(QStringView(palam).left(2));
+      const auto kind = PalamKind(palam);
       if (!kind || *kind < 0 || *kind >= kIconKinds) continue;
-      int16_t& pic = u.Pic[CellX(*cell)][CellY(*cell)];
-      if (pic != kEmpty && pic != kLine) continue;  // one icon per cell
-      u.Z[i] = *cell;
-      u.Palam[i] = palam;
-      pic = static_cast<int16_t>(*kind * 1000 + i);
-      ++i;
+      p.icons.push_back({*cell, *kind, palam});
     }
   }
 
@@ -144,24 +129,27 @@ void LoadStoreToGrid(Editor& ed) {
   {
     SheetTokenReader r(text[2]);
     auto t = r.next();
-    u.memoSet = !t.isEnd();
-    if (u.memoSet) {
-      QString memo = t.text;
+    p.memoSet = !t.isEnd();
+    if (p.memoSet) {
+      p.memo = t.text;
       while (!r.exhausted()) {
         t = r.next();
         if (t.isEnd()) break;
-        memo += QStringLiteral("\r\n") + t.text;
+        p.memo += QStringLiteral("\r\n") + t.text;
       }
-      u.memo = memo;
-      SetMemoByProgram(ed, memo);
     }
-    const double h = NumericValue(r.next().text);
-    const double v = NumericValue(r.next().text);
-    SetLoadedScroll(ed, h, v);
+    p.hscroll = NumericValue(r.next().text);
+    p.vscroll = NumericValue(r.next().text);
   }
+  return p;
+}
 
-  CloseLoadBuffer(u, i);
-
+void LoadStoreToGrid(Editor& ed) {
+  EditorState& s = ed.st;
+  if (s.CurrentSheet < 0 || s.CurrentSheet >= int(s.ProgramStore.size())) return;
+  HighlightProgramTab(ed);
+  // The memo's change handler may rewrite the store: the program is read first.
+  LoadProgramIntoBuffer(ed, ReadSheetText(s.ProgramStore[s.CurrentSheet]));
   if (s.PaletteKind >= 0 && s.PaletteKind < int(s.ui.trayVisible.size())) {
     s.ui.trayVisible[s.PaletteKind] = true;
     ed.changed(UiPart::Tray);

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
+
+#include "programfile/CheckedProgram.h"
 
 struct Editor;
 
@@ -13,6 +16,12 @@ void SaveGridToStore(Editor& ed);
 // Makes the current sheet's store text the live program (through the undo snapshot,
 // so afterwards there is nothing to undo).
 void LoadStoreToGrid(Editor& ed);
+
+// Reads the three store parts. The reader trusts texts that only this program writes but
+// never fails: line cells outside the grid, free numbers' records, records whose cell is off
+// the grid or whose kind is no kind of the catalogue are dropped; at most 100 records are
+// read; a part without "END" ends at its end.
+CheckedProgram ReadSheetText(const std::array<QString, 3>& parts);
 
 // A store text is a comma-separated token list. A token that could not stand there as it
 // is (it holds a comma, is "END", or begins with the literal mark) is written as the mark

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/Editor.h"
+#include "icons/IconCatalogue.h"
 
 using Legend = std::map<char, QString>;
 
@@ -53,7 +54,8 @@ inline void ClearGrid(EditorState& s) {
 
 inline int PlaceIcon(EditorState& s, int x, int y, const QString& palam) {
   const int n = s.DrowPoint++;
-  const int kind = palam.left(2).toInt();
+  // A kind that is no number stands on the grid as kind 0, as a damaged program would.
+  const int kind = PalamKind(palam).value_or(0);
   s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
   s.Z[n] = CellNumber(x, y);
   s.Palam[n] = palam;

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(MessageArea, StatusMessageBeepsTwiceAndStaysRedUntilReset) {
+// The error colour &Hff10 is blue 00, green FF, red 10: a green message area.
+TEST(MessageArea, StatusMessageBeepsTwiceAndStaysGreenUntilReset) {
   TestEditor t;
   ShowStatusMessage(t.ed, QStringLiteral("だめです"));
   EXPECT_EQ(t.ed.st.ui.messageText, QStringLiteral("だめです"));

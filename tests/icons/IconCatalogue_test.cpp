@@ -37,13 +37,24 @@ TEST(IconCatalogue, DescriptionsCarryTheLineBreakPairExceptUnused) {
   }
 }
 
-TEST(PalamKind, ReadsTheFirstTwoCharacters) {
+// The kind is the number its first two characters form, read as every number in a text is
+// read; characters that are no number give no kind at all.
+TEST(PalamKind, ReadsTheFirstTwoCharactersAsANumber) {
   struct Case {
     const char* palam;
-    int kind;
+    std::optional<int> kind;
   };
-  const Case cases[] = {{"29 0=", 29}, {"05 1=高", 5}, {"1 0=", 1}, {" 7 0=", 7}, {"***", -1},
-                        {"ab", -1},    {"  0=", -1},   {"3", -1},   {"", -1},      {"３1 0=", -1}};
+  const Case cases[] = {
+      {"29 0=", 29}, {"05 1=高", 5}, {"30", 30},
+      // Blanks, a sign and a decimal point belong to the number.
+      {"1 0=", 1}, {" 7 0=", 7}, {"8", 8}, {"8.", 8}, {"+8", 8}, {"8 ", 8},
+      // A number outside the catalogue is still a number; the readers decide what they take.
+      {"31 0=", 31}, {"-1 0=", -1}, {"99", 99},
+      // No number, or a number with something else beside it.
+      {"***", std::nullopt}, {"ab", std::nullopt}, {"  0=", std::nullopt}, {"", std::nullopt},
+      {"３1 0=", std::nullopt}, {"1a", std::nullopt}, {"&H", std::nullopt}, {"1E", std::nullopt},
+      {"-", std::nullopt}, {".", std::nullopt}, {"\u30001", std::nullopt},
+  };
   for (const Case& c : cases) EXPECT_EQ(PalamKind(QString::fromUtf8(c.palam)), c.kind) << c.palam;
 }
 

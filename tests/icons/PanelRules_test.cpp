@@ -115,7 +115,7 @@ TEST(PropertyPanelPreset, ValuesComeFromTheStringAndDamagedOnesChooseNothing) {
     p.数値入力.text = QStringLiteral("old");
     p.数値入力.enabled = false;
     for (PanelCombo& l : p.選択) l.index = 1;
-    PresetPanel(p, PalamKind(palam), palam);
+    PresetPanel(p, PalamKind(palam).value_or(-1), palam);
     if (p.Option1[0].visible) {
       EXPECT_EQ(CheckedOption(p), c.checked);
       EXPECT_EQ(std::count_if(p.Option1.begin(), p.Option1.end(), [](const PanelOption& o) { return o.checked; }),
@@ -150,7 +150,7 @@ struct RebuildCase {
 void RunRebuildCases(const std::vector<RebuildCase>& cases) {
   for (const RebuildCase& c : cases) {
     const QString palam = QString::fromUtf8(c.palam);
-    const int kind = c.kind >= 0 ? c.kind : PalamKind(palam);
+    const int kind = c.kind >= 0 ? c.kind : PalamKind(palam).value_or(-1);
     SCOPED_TRACE(std::string(c.palam) + " typed " + (c.typed ? c.typed : "-"));
     PropertyPanelState p;
     PresetPanel(p, kind, palam);

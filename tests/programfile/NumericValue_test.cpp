@@ -80,3 +80,23 @@ TEST(NumericValue, RoundsHalvesToEven) {
   EXPECT_EQ(NumericInt(u"1e10"), std::nullopt);
   EXPECT_EQ(NumericInt(u" 2.5"), 2);
 }
+
+// Whether a text holds a number, and nothing else but blanks.
+TEST(NumericValue, TellsANumberAndAWholeNumber) {
+  const struct {
+    const char* text;
+    bool number, whole;
+  } cases[] = {
+      {"8", true, true},    {" 8 ", true, true},   {"8.", true, true},    {"+8", true, true},
+      {"-1", true, true},   {"1E3", true, true},   {"&H1F", true, true},  {"0", true, true},
+      {"8x", true, false},  {"3E", true, false},   {"1,5", true, false},  {"29 0=", true, false},
+      {"", false, false},   {"  ", false, false},  {"ab", false, false},  {".", false, false},
+      {"+", false, false},  {"&H", false, false},  {"E1", false, false},  {"５", false, false},
+  };
+  for (const auto& c : cases) {
+    const NumericReading r = ReadNumber(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.number, c.number) << c.text;
+    EXPECT_EQ(r.whole, c.whole) << c.text;
+    EXPECT_EQ(r.value, NumericValue(QString::fromUtf8(c.text))) << c.text;
+  }
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
@@ -30,7 +35,7 @@ struct ProgramFileTest : ::testing::Test {
   void Place(int n, int cell, const QString& palam) {
     s().Z[n] = cell;
     s().Palam[n] = palam;
-    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam) * 1000 + n);
+    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
   }
   QString Written() { return DecodeCp932(ProgramFileBytes(s()).value_or(QByteArray())).value_or(QString()); }
   // Reads bytes and, on success, makes them the live program as the open command does.
@@ -313,4 +318,127 @@ TEST_F(ProgramFileTest, WritesThroughTheFileSystem) {
   EXPECT_EQ(s().SheetModified[0], 1);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), Fixture("fresh.tbk"));
+}
+
+namespace {
+
+// The entries of a folder: a failed save leaves no new file behind.
+QStringList Entries(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Writing "?" in place of a character would lose it without a word: the save is refused,
+// the old file stays, and the memo and the modified mark are kept.
+TEST_F(ProgramFileTest, CharactersCp932CannotHoldAreRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("p.tbk"));
+  ASSERT_TRUE(WriteProgramFile(t.ed, path).ok);
+  const QByteArray old = Contents(path);
+
+  const QString memo = QStringLiteral("ロボ😀と\U0001F389と😀\r\n二行目");
+  s().ui.memo = memo;
+  s().SheetModified[0] = 1;
+  const auto r = WriteProgramFile(t.ed, path);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, QStringLiteral("ファイルに保存できない文字が有ります　　\r「😀」「\U0001F389」を消してから保存してください。"));
+  EXPECT_EQ(Contents(path), old);
+  EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("p.tbk")});
+  EXPECT_EQ(s().ui.memo, memo);
+  EXPECT_EQ(s().SheetModified[0], 1);
+  EXPECT_FALSE(ProgramFileBytes(s()).has_value());
+
+  // Nor is a new file made.
+  EXPECT_FALSE(WriteProgramFile(t.ed, dir.filePath(QStringLiteral("new.tbk"))).ok);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("new.tbk"))));
+
+  // Characters that CP932 holds under another code point (the wave dash that Linux input
+  // methods type for "〜") are saved as CP932's own.
+  s().ui.memo = QStringLiteral("〜");
+  EXPECT_TRUE(WriteProgramFile(t.ed, path).ok);
+  EXPECT_EQ(s().SheetModified[0], 0);
+  ASSERT_EQ(ReadProgramFile(t.ed, path), ProgramFileStatus::Ok);
+  EXPECT_EQ(s().ui.memo, QStringLiteral("～"));
+}
+
+TEST(Cp932, TheRefusalNamesEachCharacterOnceAndAtMostTen) {
+  const auto converted = ConvertToCp932(QStringLiteral("a😀b😀\uFFFDc"));
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(converted->unencodable, QStringLiteral("😀\uFFFD"));
+  EXPECT_EQ(converted->bytes, QByteArray("a?b??c"));
+  QString many;
+  for (char16_t c = 0x0100; c < 0x010C; ++c) many += QChar(c);  // Latin letters CP932 lacks
+  EXPECT_EQ(ConvertToCp932(many)->unencodable, many);
+  EXPECT_EQ(UnencodableReason(many), QStringLiteral("ファイルに保存できない文字が有ります　　\r"
+                                                    "「Ā」「ā」「Ă」「ă」「Ą」「ą」「Ć」「ć」「Ĉ」「ĉ」など"
+                                                    "を消してから保存してください。"));
+}
+
+// A failed save reports why in Japanese and leaves the old file as it was. Tests may run as
+// root, whom permissions do not stop: the folders below stop everyone.
+TEST_F(ProgramFileTest, WriteFailuresGiveJapaneseReasons) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString old = dir.filePath(QStringLiteral("old.tbk"));
+  ASSERT_TRUE(WriteProgramFile(t.ed, old).ok);
+  const QByteArray oldBytes = Contents(old);
+  const QString noFolder = QStringLiteral("保存先のフォルダが有りません　　\r確認してください。");
+  const struct {
+    QString path;
+    QString reason;
+  } cases[] = {
+      {dir.filePath(QStringLiteral("missing/p.tbk")), noFolder},
+      {old + QStringLiteral("/p.tbk"), noFolder},  // a file stands where the folder should
+      {QStringLiteral("/sys/quillmora-test.tbk"),
+       QStringLiteral("保存先に書き込めません（読み取り専用か、書き込みが許可されていません）　　\r別の場所に保存してください。")},
+      {QStringLiteral("/dev/full"),
+       QStringLiteral("ディスクの空きが足りません　　\r空きを作るか、別の場所に保存してください。")},
+      {dir.path(), QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(EISDIR)},
+  };
+  for (const auto& c : cases) {
+    s().SheetModified[0] = 0;
+    const auto r = WriteProgramFile(t.ed, c.path);
+    EXPECT_FALSE(r.ok) << c.path.toStdString();
+    EXPECT_EQ(r.error, c.reason) << c.path.toStdString();
+    EXPECT_EQ(s().SheetModified[0], 1) << c.path.toStdString();
+  }
+  EXPECT_EQ(Contents(old), oldBytes);
+  EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("old.tbk")});
+  EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile())
+      << "the device is written in place, never replaced";
+}
+
+// A write that stops part-way (here at the file size limit, as it would on a full disk)
+// leaves the old file whole and no part-written file beside it.
+TEST_F(ProgramFileTest, AWriteStoppedPartWayLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("p.tbk"));
+  ASSERT_TRUE(WriteProgramFile(t.ed, path).ok);
+  const QByteArray old = Contents(path);
+
+  s().ui.memo = QString(4000, QChar(u'あ'));
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < 1024) GTEST_SKIP() << "file size limit already low";
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto r = WriteProgramFile(t.ed, path);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(EFBIG));
+  EXPECT_EQ(Contents(path), old);
+  EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("p.tbk")});
+  EXPECT_EQ(s().SheetModified[0], 1);
 }

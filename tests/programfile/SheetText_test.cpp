@@ -22,7 +22,7 @@ struct SheetTextTest : ::testing::Test {
   void Place(int n, int cell, const QString& palam) {
     s().Z[n] = cell;
     s().Palam[n] = palam;
-    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam) * 1000 + n);
+    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
   }
   void RoundTrip() {
     SaveGridToStore(t.ed);
@@ -165,11 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
         HandWritten{"PartsWithoutEnd", "399,401", "398,29 0=", "abc", {399, 401}, {398}, "abc", 0, 0},
         HandWritten{"EmptyParts", "", "", "", {}, {}, "", 0, 0},
         HandWritten{"CellWithoutParameters", "", "398", "", {}, {}, "", 0, 0},  // a cell without its parameters
-        // What cannot stand on the grid is dropped: free and outside cells, unknown kinds,
-        // a second icon on one cell, numbers too large to hold.
+        // What cannot stand on the grid is dropped: free and outside cells, unknown kinds and
+        // kinds that are no number, a second icon on one cell, numbers too large to hold.
+        // "+8" is kind 8 by the rule for every number.
         HandWritten{"DroppedRecords", "-1,5841,1e30,END",
-                    "-1,***,5841,00 1=,400,31 0=,402,-1 0=,404,00 1=,404,01 1=,1e30,00 1=,406,ab,END",
-                    "m,END,99,-5", {}, {404, 406}, "m", 50, 0},
+                    "-1,***,5841,00 1=,400,31 0=,402,-1 0=,404,00 1=,404,01 1=,1e30,00 1=,406,ab,408,+8 0=,END",
+                    "m,END,99,-5", {}, {404, 408}, "m", 50, 0},
         // A cell below 0 marks a free number even when it would round to 0.
         HandWritten{"NegativeFractionIsAFreeNumber", "END", "-0.4,00 0=,-0.5,00 0=,398,29 0=,END", "END", {}, {398},
                     "前", 0, 0}),

@@ -1,0 +1,95 @@
+#include "programfile/FileWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes everything or returns the error that stopped it.
+int WriteAll(int fd, const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, size_t(left));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    p += n;
+    left -= n;
+  }
+  return 0;
+}
+
+int CloseKeepingError(int fd, int error) {
+  if (::close(fd) != 0 && error == 0) return errno;
+  return error;
+}
+
+// The file a path names, through its symbolic links (a link keeps pointing at the saved
+// file). A loop of links gives up and uses the path itself.
+QByteArray FinalTarget(const QString& path) {
+  QFileInfo fi(path);
+  for (int depth = 0; depth < 32 && fi.isSymLink(); ++depth) fi.setFile(fi.symLinkTarget());
+  return QFile::encodeName(fi.isSymLink() ? path : fi.filePath());
+}
+
+}  // namespace
+
+int WriteFileReplacing(const QString& path, const QByteArray& bytes) {
+  if (path.isEmpty()) return ENOENT;
+  const QByteArray target = FinalTarget(path);
+  struct stat old {};
+  const bool exists = ::stat(target.constData(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return EISDIR;
+  if (exists && !S_ISREG(old.st_mode)) {
+    // A device or a pipe: renaming over it would replace the device node itself.
+    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    return CloseKeepingError(fd, WriteAll(fd, bytes));
+  }
+
+  QByteArray temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = target + ".~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) break;
+  }
+  if (fd < 0) return errno;
+
+  int error = WriteAll(fd, bytes);
+  // The new file takes the old one's permissions; a medium that has none is no failure.
+  if (error == 0 && exists) (void)::fchmod(fd, old.st_mode & 07777);
+  // The bytes must be on the medium before the old file goes; a medium that cannot sync
+  // (EINVAL) has nothing to sync.
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  error = CloseKeepingError(fd, error);
+  if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.constData());
+  return error;
+}
+
+QString WriteFailureReason(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("保存先のフォルダが有りません　　\r確認してください。");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return QStringLiteral("保存先に書き込めません（読み取り専用か、書き込みが許可されていません）　　\r"
+                            "別の場所に保存してください。");
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("ディスクの空きが足りません　　\r空きを作るか、別の場所に保存してください。");
+    default:
+      return QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(error);
+  }
+}

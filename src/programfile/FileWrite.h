@@ -1,0 +1,17 @@
+#pragma once
+// Saving a file so that a failure never costs the old one, and the reasons a save failed.
+
+#include <QByteArray>
+#include <QString>
+
+// Writes bytes to path. The bytes go to a new file beside the old one, which takes the old
+// file's name (and its permissions) only once it is complete and synced, so a failure at
+// any step leaves the old file as it was and no new file behind. A symbolic link is
+// followed; an existing device or pipe cannot be replaced and is written in place.
+// Returns 0, or the system's error number (errno) of the step that failed.
+int WriteFileReplacing(const QString& path, const QByteArray& bytes);
+
+// The reason shown for a failed save, by the system's error number: the folder is missing,
+// writing is not allowed (no permission, a read-only medium), the disk is full, or another
+// fault, which names its number.
+QString WriteFailureReason(int error);
