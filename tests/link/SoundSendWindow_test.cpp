@@ -71,11 +71,18 @@ TEST(SoundSendWindow, AnErrorStaysUntilTheUserClosesTheWindow) {
   SoundSendWindow w(QStringLiteral("10"), out, clock, nullptr, {kStallMarginMs, 600000});
   QString shown;
   bool visible = false;
-  QTimer::singleShot(50, &w, [&] {
+  // The user closes the window once the error is up, however long the machine takes to
+  // get there (a close while it still plays is ignored).
+  const QString error = WithLfBreaks(AudioFailureText(AudioFailure::NoDevice));
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+    if (w.lblInfo->text() != error) return;
+    poll.stop();
     shown = w.lblInfo->text();
     visible = w.isVisible();
     w.close();
   });
+  poll.start(10);
   EXPECT_EQ(w.exec(), QDialog::Rejected);
   EXPECT_TRUE(visible);
   EXPECT_EQ(shown, WithLfBreaks(AudioFailureText(AudioFailure::NoDevice)));
