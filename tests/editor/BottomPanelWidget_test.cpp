@@ -31,6 +31,7 @@
 #include "link/VolumeMixer.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessRunner.h"
+#include "support/PassingProgram.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingView.h"
 
@@ -53,19 +54,7 @@ struct PanelFixture : ::testing::Test {
   void clickOn(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mouseClick(window->windowHandle(), b, {}, w->mapTo(window.get(), p));
   }
-  // A program that passes all three stages: BEGIN - forward - END on row 4.
-  void placePassingProgram() {
-    EditorState& s = st();
-    s.Pic[20][4] = -1;
-    s.Pic[4][4] = 2;
-    s.Z[2] = 400;
-    s.Palam[2] = QStringLiteral("00 1=中 &H00FFFFFF");
-    s.Pic[6][4] = 30001;
-    s.Z[1] = 402;
-    s.Pic[3][4] = 999;
-    s.Pic[5][4] = 999;
-    s.DrowPoint = 3;
-  }
+  void placePassingProgram() { PlacePassingProgram(st()); }
   // Every control of the bottom panel that takes the mouse.
   std::vector<QWidget*> panelControls() const {
     std::vector<QWidget*> all{c().複写, c().移動, c().解除, c().削除, c().戻す, c().文法, c().text2, c().Text1,

@@ -15,6 +15,7 @@
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
 #include "editor/TrayWidget.h"
+#include "support/PassingProgram.h"
 #include "support/RecordingInput.h"
 #include "support/RecordingView.h"
 
@@ -250,19 +251,6 @@ TEST_F(InputFixture, MessageAreaOverviewAndDebugButton) {
                          QStringLiteral("パラメータ_MouseUp(1,0,600,465)"),
                          QStringLiteral("前詰め_Click()"),
                      }));
-}
-
-// A program that passes all three stages: BEGIN - forward - END on row 4.
-void PlacePassingProgram(EditorState& s) {
-  s.Pic[20][4] = -1;
-  s.Pic[4][4] = 2;
-  s.Z[2] = 400;
-  s.Palam[2] = QStringLiteral("00 1=中 &H00FFFFFF");
-  s.Pic[6][4] = 30001;
-  s.Z[1] = 402;
-  s.Pic[3][4] = 999;
-  s.Pic[5][4] = 999;
-  s.DrowPoint = 3;
 }
 
 TEST_F(InputFixture, TheGrammarImageChecksAndSendsOnALeftClickOnly) {

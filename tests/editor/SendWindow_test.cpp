@@ -21,6 +21,7 @@
 #include "link/ToneEncoder.h"
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
+#include "support/PassingProgram.h"
 #include "support/RecordingView.h"
 
 namespace {
@@ -55,15 +56,7 @@ class SendFromWindow : public testing::Test {
     window->show();
 
     EditorState& s = window->editor().st;
-    s.Pic[20][4] = -1;
-    s.Pic[4][4] = 2;
-    s.Z[2] = 400;
-    s.Palam[2] = QStringLiteral("00 1=中 &H00FFFFFF");
-    s.Pic[6][4] = 30001;
-    s.Z[1] = 402;
-    s.Pic[3][4] = 999;
-    s.Pic[5][4] = 999;
-    s.DrowPoint = 3;
+    PlacePassingProgram(s);
 
     for (int stage = 0; stage < 3; ++stage) 文法_Click(window->editor());
     EXPECT_EQ(s.GrammarPassed, 1) << s.ui.messageText.toStdString();
