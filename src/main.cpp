@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmora"));
   QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
+  // Qt's own dialogs and buttons speak Japanese whatever the system's language.
+  QTranslator qtJapanese;
+  if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtJapanese);
 
   LockFileInstanceGuard guard;
   QtBeeper beeper;

@@ -35,6 +35,7 @@
 #include "link/QtSoundSender.h"
 #include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
+#include "programfile/FileCommands.h"
 #include "tools/DebugPanelWidget.h"
 
 namespace {
@@ -147,17 +148,17 @@ void EditorWindow::buildMenus() {
   };
   auto nothing = [] {};
   QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-  add(file, MenuItem::新規, nothing);
-  add(file, MenuItem::開く, nothing);
-  add(file, MenuItem::差込読出, nothing);
+  add(file, MenuItem::新規, [this] { 新規_Click(ed_); });
+  add(file, MenuItem::開く, [this] { 開く_Click(ed_); });
+  add(file, MenuItem::差込読出, [this] { 差込読出_Click(ed_); });
   file->addSeparator();
-  add(file, MenuItem::上書き保存, nothing);
-  add(file, MenuItem::別名で保存, nothing);
+  add(file, MenuItem::上書き保存, [this] { 上書き保存_Click(ed_); });
+  add(file, MenuItem::別名で保存, [this] { 別名で保存_Click(ed_); });
   file->addSeparator();
   add(file, MenuItem::PrintNo1, nothing);
   add(file, MenuItem::PrintNo2, nothing);
   actions_[MenuItem::区切2] = file->addSeparator();
-  add(file, MenuItem::初期画面に戻る, [this] { close(); });
+  add(file, MenuItem::初期画面に戻る, [this] { returnToStart(); });
 
   QMenu* edit = bar->addMenu(QStringLiteral("編集(&E)"));
   add(edit, MenuItem::Delete, [this] { DeleteSelection(ed_, 0); });
@@ -335,8 +336,16 @@ void EditorWindow::resizeEvent(QResizeEvent* e) {
   relayout();
 }
 
+void EditorWindow::returnToStart() {
+  if (!初期画面に戻る_Click(ed_)) return;
+  // The question has been asked: the window is closed by the program.
+  closingByProgram_ = true;
+  close();
+  closingByProgram_ = false;
+}
+
 void EditorWindow::closeEvent(QCloseEvent* e) {
-  if (Form_QueryUnload(ed_, 0)) {
+  if (Form_QueryUnload(ed_, closingByProgram_ ? 1 : 0)) {
     e->ignore();
     return;
   }

@@ -129,6 +129,10 @@ class EditorWindow : public QMainWindow, private EditorView {
   // Applies the window's current size to the layout.
   void relayout();
 
+  // The menu item 初期画面に戻る: after the closing question the window closes and its
+  // owner shows the start screen.
+  void returnToStart();
+
  signals:
   // The window was closed (the close was not refused); its owner disposes of it.
   void closed();
@@ -163,6 +167,7 @@ class EditorWindow : public QMainWindow, private EditorView {
   ProcessRunner* runner_ = nullptr;
   std::unique_ptr<QtSoundSender> soundSender_;
   bool loaded_ = false;
+  bool closingByProgram_ = false;
 
   QWidget* central_ = nullptr;
   EditorControls c_;

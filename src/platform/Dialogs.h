@@ -19,13 +19,16 @@ class Dialogs {
 
   struct FileRequest {
     bool save = false;
-    QString filter;      // "description(*.ext)|*.ext"
-    QString initialDir;  // may be empty
-    QString fileName;    // preset
+    QString title;          // empty: the platform's own title for opening or saving
+    QString filter;         // "description(*.ext)|*.ext"
+    QString initialDir;     // may be empty
+    QString fileName;       // preset
+    bool fileMustExist = false;  // only an existing file can be chosen
+    QString defaultSuffix;  // added to a name typed without an extension when saving
   };
 
   virtual ~Dialogs() = default;
   virtual Answer message(const Message& m) = 0;
-  // Returns the chosen path, or an empty text when cancelled.
+  // Returns the chosen file's full path, or an empty text when cancelled.
   virtual QString chooseFile(const FileRequest& r) = 0;
 };

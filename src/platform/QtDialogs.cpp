@@ -42,17 +42,14 @@ Dialogs::Answer QtDialogs::message(const Message& m) {
 
 QString QtDialogs::chooseFile(const FileRequest& r) {
   QFileDialog dialog(parent_);
+  if (!r.title.isEmpty()) dialog.setWindowTitle(r.title);
   dialog.setNameFilter(QtFileFilter(r.filter));
   if (!r.initialDir.isEmpty()) dialog.setDirectory(r.initialDir);
-  if (r.save) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The overwrite question is the program's own.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  }
+  dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // The overwrite question is the program's own.
+  if (r.save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();

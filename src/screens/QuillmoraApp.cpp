@@ -47,6 +47,8 @@ void QuillmoraApp::editorClosed() {
 
 void QuillmoraApp::returnToStartScreen(QPoint editorPosition) {
   (void)editorPosition;
-  // No start screen yet: closing the editor ends the program.
+  // Opened directly (StartMode 0) the editor was the program's only window: the program
+  // ends rather than run on with none. Opened from the start screen, that screen is to
+  // take the editor's place at its position; until there is one the program ends too.
   emit programEnded();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Message boxes that record what they were asked and give a set answer.
+// Message boxes that record what they were asked and give a set answer, and file dialogs
+// that record their requests and choose the paths a test queued (none: cancelled).
 
+#include <QStringList>
 #include <vector>
 
 #include "platform/Dialogs.h"
@@ -9,9 +11,21 @@ class RecordingDialogs : public Dialogs {
  public:
   Answer message(const Message& m) override {
     messages.push_back(m);
-    return m.buttons == Buttons::Ok ? Answer::Ok : answer;
+    if (m.buttons == Buttons::Ok) return Answer::Ok;
+    if (!answers.empty()) {
+      const Answer a = answers.front();
+      answers.erase(answers.begin());
+      return a;
+    }
+    return answer;
   }
-  QString chooseFile(const FileRequest&) override { return {}; }
+  QString chooseFile(const FileRequest& r) override {
+    fileRequests.push_back(r);
+    return chosenPaths.isEmpty() ? QString() : chosenPaths.takeFirst();
+  }
   std::vector<Message> messages;
   Answer answer = Answer::Yes;  // the answer to Yes/No questions
+  std::vector<Answer> answers;  // answers to the next questions, in turn, before `answer`
+  std::vector<FileRequest> fileRequests;
+  QStringList chosenPaths;
 };
