@@ -1,9 +1,12 @@
 #include "editor/BottomPanelWidget.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "editor/EditorState.h"
+#include "editor/QtColour.h"
 #include "editor/ImageWidget.h"
 #include "editor/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
@@ -28,11 +31,23 @@ constexpr int kMessageTop = 101;
 constexpr QRect kMemoRect{535, 102, 250, 46};
 constexpr QRect kText4Rect{8, 104, 170, 20};
 
-QColor toQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
 }  // namespace
 
 SheetButton::SheetButton(QWidget* parent) : QPushButton(parent) {}
+
+void SheetButton::setCaption(const QString& caption) {
+  constexpr int kMargin = 4;
+  constexpr int kSmallestPixels = 8;
+  QFont f = parentWidget() ? parentWidget()->font() : font();
+  int pixels = QFontInfo(f).pixelSize();
+  f.setPixelSize(pixels);
+  while (pixels > kSmallestPixels && QFontMetrics(f).horizontalAdvance(caption) > width() - kMargin) {
+    f.setPixelSize(--pixels);
+  }
+  setFont(f);
+  setText(caption);
+  setToolTip(caption);
+}
 
 void SheetButton::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
@@ -110,10 +125,10 @@ int BottomPanelWidget::contentBottom() const {
 void BottomPanelWidget::showSheetButtons() {
   for (size_t i = 0; i < sheets_.size(); ++i) {
     QPalette p = sheets_[i]->palette();
-    p.setColor(QPalette::Button, toQColor(ui_.sheetButtonColour[i]));
-    p.setColor(QPalette::Window, toQColor(ui_.sheetButtonColour[i]));
+    p.setColor(QPalette::Button, ToQColor(ui_.sheetButtonColour[i]));
+    p.setColor(QPalette::Window, ToQColor(ui_.sheetButtonColour[i]));
     sheets_[i]->setPalette(p);
-    sheets_[i]->setText(ui_.sheetCaption[i]);
+    sheets_[i]->setCaption(ui_.sheetCaption[i]);
   }
 }
 
@@ -126,7 +141,7 @@ void BottomPanelWidget::showGrammarPicture() { grammar_->setPicture(GrammarPictu
 void BottomPanelWidget::showMessage() {
   text2_->setText(WithLfBreaks(ui_.messageText));
   QPalette p = text2_->palette();
-  p.setColor(QPalette::Window, toQColor(ui_.messageColour));
+  p.setColor(QPalette::Window, ToQColor(ui_.messageColour));
   text2_->setPalette(p);
 }
 

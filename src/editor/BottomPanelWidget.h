@@ -18,6 +18,9 @@ class SheetButton : public QPushButton {
   Q_OBJECT
  public:
   explicit SheetButton(QWidget* parent = nullptr);
+  // Shows a sheet's name whole: a long name (a sample set's) gets a smaller font, down to
+  // a size that still reads; the full name is also the button's tip.
+  void setCaption(const QString& caption);
 
  signals:
   void rightReleased();

@@ -15,6 +15,7 @@
 #include "compiler/AutoSend.h"
 #include "compiler/Grammar.h"
 #include "compiler/SendProgram.h"
+#include "editor/QtColour.h"
 #include "editor/BottomPanelWidget.h"
 #include "editor/CanvasWidget.h"
 #include "editor/Colour.h"
@@ -42,8 +43,6 @@ namespace {
 
 constexpr int kStrip = 16;  // the scroll strips' thickness, pixels
 
-QColor toQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
 QFont uiFont(int points) {
   QFont f(QStringLiteral("IPAGothic"), points);
   f.setStyleHint(QFont::TypeWriter);
@@ -69,7 +68,7 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
   setWindowIcon(AppLogo());
   setFont(uiFont(9));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, toQColor(kWindowBackground));
+  pal.setColor(QPalette::Window, ToQColor(kWindowBackground));
   setPalette(pal);
 
   central_ = new QWidget(this);

@@ -2,6 +2,9 @@
 // once it has closed and its handlers have returned.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -200,6 +203,24 @@ TEST_F(AppFixture, OpenedForASampleStepTheButtonsShowTheSamples) {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(qobject_cast<QPushButton*>(window->sheetButton(i))->text(), expected[i]);
   EXPECT_EQ(window->editor().st.Pic[2][6], 29000) << "sheet 0 of set 5 starts at cell 596";
+}
+
+// Every sample set's sheet names read whole on their buttons.
+TEST_F(AppFixture, EverySampleNameFitsItsButton) {
+  for (int step = 1; step <= 5; ++step) {
+    app->programWide().StartMode = 10 + step;
+    ASSERT_TRUE(app->openEditor(QString()));
+    EditorWindow* window = app->editor();
+    for (int i = 0; i < 4; ++i) {
+      auto* b = qobject_cast<QPushButton*>(window->sheetButton(i));
+      const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text());
+      EXPECT_LE(needed, b->width() - 4) << step << ": " << b->text().toStdString();
+      EXPECT_GE(QFontInfo(b->font()).pixelSize(), 8) << b->text().toStdString();
+    }
+    window->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(AppFixture, AnotherInstanceOpensNothing) {
