@@ -8,6 +8,7 @@
 #include "editor/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
+#include "editor/QtColour.h"
 #include "editor/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
@@ -27,8 +28,6 @@ constexpr int kImagesLeft = 619;
 constexpr int kMessageTop = 101;
 constexpr QRect kMemoRect{535, 102, 250, 46};
 constexpr QRect kText4Rect{8, 104, 170, 20};
-
-QColor toQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -110,8 +109,8 @@ int BottomPanelWidget::contentBottom() const {
 void BottomPanelWidget::showSheetButtons() {
   for (size_t i = 0; i < sheets_.size(); ++i) {
     QPalette p = sheets_[i]->palette();
-    p.setColor(QPalette::Button, toQColor(ui_.sheetButtonColour[i]));
-    p.setColor(QPalette::Window, toQColor(ui_.sheetButtonColour[i]));
+    p.setColor(QPalette::Button, ToQColor(ui_.sheetButtonColour[i]));
+    p.setColor(QPalette::Window, ToQColor(ui_.sheetButtonColour[i]));
     sheets_[i]->setPalette(p);
     sheets_[i]->setText(ui_.sheetCaption[i]);
   }
@@ -126,7 +125,7 @@ void BottomPanelWidget::showGrammarPicture() { grammar_->setPicture(GrammarPictu
 void BottomPanelWidget::showMessage() {
   text2_->setText(WithLfBreaks(ui_.messageText));
   QPalette p = text2_->palette();
-  p.setColor(QPalette::Window, toQColor(ui_.messageColour));
+  p.setColor(QPalette::Window, ToQColor(ui_.messageColour));
   text2_->setPalette(p);
 }
 

@@ -1,6 +1,5 @@
 #include "editor/CanvasWidget.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +7,7 @@
 
 #include "editor/Colour.h"
 #include "editor/EditorState.h"
+#include "editor/QtColour.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
 
@@ -17,12 +17,6 @@ namespace {
 constexpr int kCanvasWidth = 2941;
 constexpr int kCanvasHeight = 1761;
 constexpr int kIconSize = 48;
-
-// A set top bit names a system colour: the only one the canvas uses is the button shadow.
-QColor toQColor(uint32_t bgr) {
-  if (bgr & 0x80000000u) return QApplication::palette().color(QPalette::Dark);
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -44,13 +38,13 @@ CanvasWidget::CanvasWidget(const UiState& ui, QWidget* parent)
 void CanvasWidget::fill(int left, int top, int right, int bottom, uint32_t bgr) {
   const QRect r(QPoint(left, top), QPoint(right, bottom));
   QPainter p(&image_);
-  p.fillRect(r, toQColor(bgr));
+  p.fillRect(r, ToQColor(bgr));
   update(r);
 }
 
 void CanvasWidget::drawGridOutlines() {
   QPainter p(&image_);
-  p.setPen(toQColor(kButtonShadow));
+  p.setPen(ToQColor(kButtonShadow));
   for (int i = 0; i < 50; ++i)
     for (int j = 0; j < 30; ++j) p.drawRect(59 * i, 59 * j, 49, 49);
   update();

@@ -25,6 +25,7 @@
 #include "editor/MessageArea.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
+#include "editor/QtColour.h"
 #include "editor/SelectionEdit.h"
 #include "editor/StartUp.h"
 #include "editor/TextBoxWidget.h"
@@ -40,8 +41,6 @@
 namespace {
 
 constexpr int kStrip = 16;  // the scroll strips' thickness, pixels
-
-QColor toQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 QFont uiFont(int points) {
   QFont f(QStringLiteral("IPAGothic"), points);
@@ -68,7 +67,7 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
   setWindowIcon(AppLogo());
   setFont(uiFont(9));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, toQColor(kWindowBackground));
+  pal.setColor(QPalette::Window, ToQColor(kWindowBackground));
   setPalette(pal);
 
   central_ = new QWidget(this);
