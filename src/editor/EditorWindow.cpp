@@ -356,6 +356,8 @@ void EditorWindow::fillBox(int left, int top, int right, int bottom, uint32_t bg
 
 void EditorWindow::iconChanged(int n) { c_.編集エリア->iconChanged(n); }
 
+void EditorWindow::iconLabelsChanged(int n) { c_.編集エリア->iconLabelsChanged(n); }
+
 void EditorWindow::focusCanvas() { c_.編集エリア->takeFocus(); }
 
 void EditorWindow::uiChanged(UiPart part) {
