@@ -70,8 +70,7 @@ BottomPanelWidget::BottomPanelWidget(const UiState& ui, QWidget* parent) : QWidg
   overview_ = new OverviewWidget(ui_, this);
   overview_->move(OverviewWidget::originInPanel());
   properties_ = new PropertyPanelWidget(this);
-  properties_->setGeometry(overview_->geometry());
-  properties_->hide();
+  properties_->move(PropertyPanelWidget::originInPanel());
 
   text2_ = new MessageAreaWidget(this);
   text2_->move(tray_->x(), kMessageTop);
@@ -137,7 +136,11 @@ void BottomPanelWidget::showMemo() {
   settingMemo_ = false;
 }
 
-void BottomPanelWidget::showPropertyPanel() { properties_->refresh(ui_); }
+void BottomPanelWidget::showPropertyPanel() {
+  properties_->refresh(ui_.panel);
+  // The marker 位置 shows only while the panel is empty.
+  overview_->update();
+}
 
 void BottomPanelWidget::showText4() { text4_->setText(ui_.text4); }
 

@@ -299,6 +299,15 @@ void EditorWindow::wireInput() {
   connect(c_.パラメータ, &OverviewWidget::mouseUp, this,
           [this](int b, int s, int x, int y) { input_->パラメータ_MouseUp(b, s, x, y); });
 
+  PropertyPanelWidget* properties = c_.propertyPanel;
+  connect(properties, &PropertyPanelWidget::choiceActivated, this,
+          [this](int i, int item) { input_->選択_Click(i, item); });
+  connect(properties, &PropertyPanelWidget::optionClicked, this, [this](int i) { input_->Option1_Click(i); });
+  connect(properties, &PropertyPanelWidget::numberEdited, this,
+          [this](const QString& text) { input_->数値入力_Change(text); });
+  connect(properties, &PropertyPanelWidget::numberFocused, this, [this] { input_->NumberInputCaretHome(); });
+  connect(properties, &PropertyPanelWidget::applyClicked, this, [this] { input_->設定_Click(); });
+
   connect(c_.text2, &MessageAreaWidget::mouseDown, this,
           [this](int b, int s, int x, int y) { input_->text2_MouseDown(b, s, x, y); });
   connect(c_.Frame5, &BottomPanelWidget::memoEdited, this, [this](const QString& text) {
