@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
 #include "editor/GridPainter.h"
+#include "icons/ValueLabels.h"
 
 namespace {
 
@@ -59,5 +61,60 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CanvasFullRepaint)->Unit(benchmark::kMillisecond);
+
+// 100 icons whose strings give them labels: every kind with values, most with two or
+// three labels, in several colours.
+void PutLabelledIcons(Editor& ed) {
+  static const char* const kPalams[] = {
+      "22 3=Ａ 200 ＋ &H000000FF", "12 2=Ｂ 17 &H00FF0000", "18 2=Ｃ Ｄ &H0000FF00", "19 1=2.5 &H00FFFFFF",
+      "00 1=中 &H00FFFFFF",       "17 1=255 &H0080C0FF",  "24 1=3 &H00FFFFFF",    "23 1=OFF &H00FFFFFF",
+  };
+  for (int n = 0; n < kMaxIcons; ++n) {
+    const int x = (n % 50) * 2, y = (n / 50) * 2 + 10;
+    const QString palam = QString::fromUtf8(kPalams[n % 8]);
+    ed.st.Palam[n] = palam;
+    ed.st.Pic[x][y] = static_cast<int16_t>(palam.left(2).toInt() * 1000 + n);
+    ShowIconAt(ed, x, y);
+  }
+  ed.st.DrowPoint = kMaxIcons;
+  ShowAllIconLabels(ed);
+}
+
+// One full repaint of the whole canvas carrying 100 icons with their value labels.
+void BM_CanvasFullRepaintWithLabels(benchmark::State& state) {
+  app();
+  ProgramWide wide;
+  EditorWindow::Platform p;
+  p.wide = &wide;
+  EditorWindow w(p);
+  w.load(QString());
+  PutLabelledIcons(w.editor());
+  CanvasWidget* canvas = w.canvas();
+  QImage target(canvas->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    canvas->render(&target);
+    benchmark::DoNotOptimize(target.bits());
+  }
+}
+BENCHMARK(BM_CanvasFullRepaintWithLabels)->Unit(benchmark::kMillisecond);
+
+// The worst case: every icon's labels changed (a sheet was loaded), then a full repaint.
+void BM_CanvasRepaintAfterEveryLabelChanged(benchmark::State& state) {
+  app();
+  ProgramWide wide;
+  EditorWindow::Platform p;
+  p.wide = &wide;
+  EditorWindow w(p);
+  w.load(QString());
+  PutLabelledIcons(w.editor());
+  CanvasWidget* canvas = w.canvas();
+  QImage target(canvas->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    ShowAllIconLabels(w.editor());
+    canvas->render(&target);
+    benchmark::DoNotOptimize(target.bits());
+  }
+}
+BENCHMARK(BM_CanvasRepaintAfterEveryLabelChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

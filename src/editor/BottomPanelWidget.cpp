@@ -11,6 +11,7 @@
 #include "editor/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
+#include "editor/QtColour.h"
 #include "editor/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
@@ -86,8 +87,7 @@ BottomPanelWidget::BottomPanelWidget(const UiState& ui, QWidget* parent) : QWidg
   overview_ = new OverviewWidget(ui_, this);
   overview_->move(OverviewWidget::originInPanel());
   properties_ = new PropertyPanelWidget(this);
-  properties_->setGeometry(overview_->geometry());
-  properties_->hide();
+  properties_->move(PropertyPanelWidget::originInPanel());
 
   text2_ = new MessageAreaWidget(this);
   text2_->move(tray_->x(), kMessageTop);
@@ -153,7 +153,11 @@ void BottomPanelWidget::showMemo() {
   settingMemo_ = false;
 }
 
-void BottomPanelWidget::showPropertyPanel() { properties_->refresh(ui_); }
+void BottomPanelWidget::showPropertyPanel() {
+  properties_->refresh(ui_.panel);
+  // The marker 位置 shows only while the panel is empty.
+  overview_->update();
+}
 
 void BottomPanelWidget::showText4() { text4_->setText(ui_.text4); }
 

@@ -1,10 +1,11 @@
 #include "editor/CanvasWidget.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
 
 #include "editor/Colour.h"
 #include "editor/EditorState.h"
@@ -18,6 +19,15 @@ namespace {
 constexpr int kCanvasWidth = 2941;
 constexpr int kCanvasHeight = 1761;
 constexpr int kIconSize = 48;
+
+// The value labels' captions: a 12-pixel gothic, so three half-width characters fill a
+// label (the number box takes three).
+QFont LabelFont() {
+  QFont f(QStringLiteral("IPAGothic"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPixelSize(12);
+  return f;
+}
 
 }  // namespace
 
@@ -66,11 +76,49 @@ int CanvasWidget::iconAt(QPoint pixel) const {
 
 void CanvasWidget::iconChanged(int n) {
   if (n < 0 || n >= kMaxIcons) return;
+  labelled_[static_cast<size_t>(n)] = QPixmap();  // the face may be another kind's
   // A moved picture leaves its old place to be painted again too.
   QRect& drawn = drawn_[static_cast<size_t>(n)];
   if (!drawn.isNull()) update(drawn);
   drawn = iconRect(n);
   update(drawn);
+}
+
+void CanvasWidget::iconLabelsChanged(int n) {
+  if (n < 0 || n >= kMaxIcons) return;
+  labelled_[static_cast<size_t>(n)] = QPixmap();
+  if (ui_.drow[static_cast<size_t>(n)].visible) update(iconRect(n));
+}
+
+QRect CanvasWidget::labelRect(const ValueLabel& label) {
+  // Edges in twips inside the picture, rounded each, as the picture's own pixels.
+  const LabelPlace& p = label.place;
+  const int left = qRound(p.left / double(kTwipsPerPixel));
+  const int top = qRound(p.top / double(kTwipsPerPixel));
+  return QRect(left, top, qRound((p.left + p.width) / double(kTwipsPerPixel)) - left,
+               qRound((p.top + p.height) / double(kTwipsPerPixel)) - top);
+}
+
+QPixmap CanvasWidget::pictureOf(int n) {
+  const IconPicture& d = ui_.drow[static_cast<size_t>(n)];
+  const IconValueLabels& labels = ui_.labels[static_cast<size_t>(n)];
+  const std::array<const ValueLabel*, 3> shown{&labels.D1, &labels.D2, &labels.D3};
+  if (std::none_of(shown.begin(), shown.end(), [](const ValueLabel* l) { return l->visible; })) return IconFace(d.kind);
+  QPixmap& picture = labelled_[static_cast<size_t>(n)];
+  if (!picture.isNull()) return picture;
+  picture = IconFace(d.kind).copy();
+  QPainter p(&picture);
+  p.setFont(LabelFont());
+  p.setPen(Qt::black);
+  for (const ValueLabel* l : shown) {
+    if (!l->visible) continue;
+    const QRect r = labelRect(*l);
+    p.fillRect(r, ToQColor(l->colour));
+    p.setClipRect(r);
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, l->caption);
+    p.setClipping(false);
+  }
+  return picture;
 }
 
 void CanvasWidget::showBand() {
@@ -93,7 +141,7 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
     const IconPicture& d = ui_.drow[static_cast<size_t>(n)];
     if (!d.visible) continue;
     const QRect r = iconRect(n);
-    if (r.intersects(area)) p.drawPixmap(r.topLeft(), IconFace(d.kind));
+    if (r.intersects(area)) p.drawPixmap(r.topLeft(), pictureOf(n));
   }
 }
 

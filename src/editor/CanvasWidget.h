@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -22,6 +23,8 @@ class CanvasWidget : public QWidget {
   void fill(int left, int top, int right, int bottom, uint32_t bgr);
   void drawGridOutlines();
   void iconChanged(int n);
+  // The value labels D1..D3 of Drow(n) as UiState::labels holds them.
+  void iconLabelsChanged(int n);
   // Shape1 as UiState holds it.
   void showBand();
   // The canvas itself takes the keyboard focus.
@@ -33,6 +36,8 @@ class CanvasWidget : public QWidget {
   QRect iconRect(int n) const;
   // The shown icon under a pixel (the last drawn wins), or -1.
   int iconAt(QPoint pixel) const;
+  // Where a value label is drawn, in pixels inside its icon picture.
+  static QRect labelRect(const ValueLabel& label);
 
  signals:
   void canvasMouseDown(int button, int shift, int x, int y);
@@ -64,6 +69,8 @@ class CanvasWidget : public QWidget {
   // Twips relative to the target: the canvas or Drow(n) where it is now.
   QPoint relative(int target, QPointF pixel) const;
   int focusedIcon() const;
+  // Drow(n)'s picture: its face, with its shown value labels drawn on a copy of it.
+  QPixmap pictureOf(int n);
 
   const UiState& ui_;
   QImage image_;
@@ -71,4 +78,7 @@ class CanvasWidget : public QWidget {
   int captured_ = kNoTarget;  // who receives the mouse while buttons are down
   int keyIcon_ = -1;          // Drow(n) that has the keyboard, -1 the canvas
   std::array<QRect, kMaxIcons> drawn_{};  // where each icon was last put, to repaint when it moves
+  // Faces with their labels, made when first painted after a change, so a repaint only
+  // copies pictures; a null entry is made again.
+  std::array<QPixmap, kMaxIcons> labelled_{};
 };

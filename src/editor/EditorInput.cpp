@@ -11,6 +11,7 @@
 #include "editor/Sheets.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
+#include "icons/PropertyPanel.h"
 #include "tools/MessageZones.h"
 
 void EditorInput::編集エリア_MouseDown(int Button, int Shift, int X, int Y) {
@@ -75,6 +76,12 @@ void EditorInput::パラメータ_MouseMove(int Button, int Shift, int X, int Y)
 void EditorInput::パラメータ_MouseUp(int Button, int Shift, int X, int Y) {
   ::パラメータ_MouseUp(ed_, Button, Shift, X, Y);
 }
+
+void EditorInput::選択_Click(int Index, int ListIndex) { ::選択_Click(ed_, Index, ListIndex); }
+void EditorInput::Option1_Click(int Index) { ::Option1_Click(ed_, Index); }
+void EditorInput::数値入力_Change(const QString& text) { (void)::数値入力_Change(ed_, text); }
+void EditorInput::NumberInputCaretHome() { ::NumberInputCaretHome(ed_); }
+void EditorInput::設定_Click() { ::設定_Click(ed_); }
 
 void EditorInput::text2_MouseDown(int Button, int Shift, int X, int Y) { ::text2_MouseDown(ed_, Button, Shift, X, Y); }
 void EditorInput::Text1_Change(const QString& text) { ::Text1_Change(ed_, text); }

@@ -60,6 +60,15 @@ class EditorInput {
   virtual void パラメータ_MouseMove(int Button, int Shift, int X, int Y);
   virtual void パラメータ_MouseUp(int Button, int Shift, int X, int Y);
 
+  // The property panel: the lists 選択(0..2) (ListIndex the item chosen), the options
+  // Option1(0..3), the number box 数値入力 (its text after each edit, and its gaining the
+  // focus) and the button 設定.
+  virtual void 選択_Click(int Index, int ListIndex);
+  virtual void Option1_Click(int Index);
+  virtual void 数値入力_Change(const QString& text);
+  virtual void NumberInputCaretHome();
+  virtual void 設定_Click();
+
   // The message area and the memo box.
   virtual void text2_MouseDown(int Button, int Shift, int X, int Y);
   virtual void Text1_Change(const QString& text);

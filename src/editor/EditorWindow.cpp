@@ -26,6 +26,7 @@
 #include "editor/MessageArea.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
+#include "editor/QtColour.h"
 #include "editor/SelectionEdit.h"
 #include "editor/StartUp.h"
 #include "editor/TextBoxWidget.h"
@@ -300,6 +301,15 @@ void EditorWindow::wireInput() {
   connect(c_.パラメータ, &OverviewWidget::mouseUp, this,
           [this](int b, int s, int x, int y) { input_->パラメータ_MouseUp(b, s, x, y); });
 
+  PropertyPanelWidget* properties = c_.propertyPanel;
+  connect(properties, &PropertyPanelWidget::choiceActivated, this,
+          [this](int i, int item) { input_->選択_Click(i, item); });
+  connect(properties, &PropertyPanelWidget::optionClicked, this, [this](int i) { input_->Option1_Click(i); });
+  connect(properties, &PropertyPanelWidget::numberEdited, this,
+          [this](const QString& text) { input_->数値入力_Change(text); });
+  connect(properties, &PropertyPanelWidget::numberFocused, this, [this] { input_->NumberInputCaretHome(); });
+  connect(properties, &PropertyPanelWidget::applyClicked, this, [this] { input_->設定_Click(); });
+
   connect(c_.text2, &MessageAreaWidget::mouseDown, this,
           [this](int b, int s, int x, int y) { input_->text2_MouseDown(b, s, x, y); });
   connect(c_.Frame5, &BottomPanelWidget::memoEdited, this, [this](const QString& text) {
@@ -364,6 +374,8 @@ void EditorWindow::fillBox(int left, int top, int right, int bottom, uint32_t bg
 }
 
 void EditorWindow::iconChanged(int n) { c_.編集エリア->iconChanged(n); }
+
+void EditorWindow::iconLabelsChanged(int n) { c_.編集エリア->iconLabelsChanged(n); }
 
 void EditorWindow::focusCanvas() { c_.編集エリア->takeFocus(); }
 

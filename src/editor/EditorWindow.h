@@ -146,6 +146,7 @@ class EditorWindow : public QMainWindow, private EditorView {
   // EditorView
   void fillBox(int left, int top, int right, int bottom, uint32_t bgr) override;
   void iconChanged(int n) override;
+  void iconLabelsChanged(int n) override;
   void uiChanged(UiPart part) override;
   void focusCanvas() override;
 

@@ -44,6 +44,7 @@ void OverviewWidget::paintEvent(QPaintEvent*) {
   p.setPen(QColor(0x9A, 0xA4, 0xB2));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   p.drawPixmap(ToPixels(kOverviewInset), ToPixels(kOverviewInset), OverviewPicture());
+  if (!ui_.panel.位置Visible) return;
   const QRect m = markerRect();
   p.setPen(QPen(Qt::red, 1));
   p.setBrush(Qt::NoBrush);

@@ -122,6 +122,26 @@ class RecordingInput : public EditorInput {
     note("パラメータ_MouseUp", {b, s, x, y});
     EditorInput::パラメータ_MouseUp(b, s, x, y);
   }
+  void 選択_Click(int i, int item) override {
+    note("選択_Click", {i, item});
+    EditorInput::選択_Click(i, item);
+  }
+  void Option1_Click(int i) override {
+    note("Option1_Click", {i});
+    EditorInput::Option1_Click(i);
+  }
+  void 数値入力_Change(const QString& text) override {
+    calls << QStringLiteral("数値入力_Change(%1)").arg(text);
+    EditorInput::数値入力_Change(text);
+  }
+  void NumberInputCaretHome() override {
+    note("NumberInputCaretHome", {});
+    EditorInput::NumberInputCaretHome();
+  }
+  void 設定_Click() override {
+    note("設定_Click", {});
+    EditorInput::設定_Click();
+  }
   void text2_MouseDown(int b, int s, int x, int y) override {
     note("text2_MouseDown", {b, s, x, y});
     EditorInput::text2_MouseDown(b, s, x, y);
