@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "editor/CanvasWidget.h"
@@ -116,5 +117,91 @@ void BM_CanvasRepaintAfterEveryLabelChanged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CanvasRepaintAfterEveryLabelChanged)->Unit(benchmark::kMillisecond);
+
+// Counts the canvas's paint events, to show that each move was painted.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// An editor window as large as it may be, so that the whole canvas is on the screen, with
+// 100 icons on its grid.
+struct FullWindow {
+  FullWindow() : w((app(), platform())) {
+    w.load(QString());
+    Editor& ed = w.editor();
+    for (int n = 2; n < kMaxIcons; ++n) {
+      const int x = (n % 49) * 2, y = (n / 49) * 2 + 10;
+      ed.st.Pic[x][y] = static_cast<int16_t>((n % 26) * 1000 + n);
+      ed.st.Z[n] = CellNumber(x, y);
+      ed.st.Palam[n] = QStringLiteral("00 1=中 &H00FFFFFF");
+      ShowIconAt(ed, x, y);
+    }
+    ed.st.DrowPoint = kMaxIcons;
+    w.resize(w.maximumSize());
+    w.show();
+    QApplication::processEvents();
+    canvas = w.canvas();
+    canvas->installEventFilter(&counter);
+  }
+  static EditorWindow::Platform platform() {
+    static ProgramWide wide;
+    EditorWindow::Platform p;
+    p.wide = &wide;
+    return p;
+  }
+  void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &e);
+  }
+  // One move with the left button held, and the repaint it asks for.
+  void moveTo(QPointF at) {
+    send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  EditorWindow w;
+  CanvasWidget* canvas = nullptr;
+  PaintCounter counter;
+};
+
+// The pointer's path: from the top-left of the canvas to its bottom-right and back, in
+// steps of a few pixels, as a quick hand moves.
+QPointF PathPoint(int64_t i) {
+  constexpr int kSteps = 400;
+  const int64_t k = i % (2 * kSteps);
+  const double f = static_cast<double>(k < kSteps ? k : 2 * kSteps - k) / kSteps;
+  return QPointF(10 + f * 2920, 10 + f * 1740);
+}
+
+// One mouse move while an icon picture is dragged across the canvas, with its repaint.
+void BM_IconDragMove(benchmark::State& state) {
+  FullWindow f;
+  const QPointF grip = f.canvas->iconRect(0).center();
+  f.send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+  f.counter.paints = 0;
+  int64_t i = 0;
+  for (auto _ : state) f.moveTo(PathPoint(++i));
+  state.counters["paints/move"] = static_cast<double>(f.counter.paints) / static_cast<double>(state.iterations());
+  state.counters["visible"] = f.canvas->visibleRegion().boundingRect().width();
+  f.send(QEvent::MouseButtonRelease, PathPoint(i), Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_IconDragMove)->Unit(benchmark::kMillisecond);
+
+// One mouse move while the rubber band is drawn from the top-left corner over the whole
+// grid, with its repaint.
+void BM_RubberBandMove(benchmark::State& state) {
+  FullWindow f;
+  f.send(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton);
+  f.counter.paints = 0;
+  int64_t i = 0;
+  for (auto _ : state) f.moveTo(PathPoint(++i));
+  state.counters["paints/move"] = static_cast<double>(f.counter.paints) / static_cast<double>(state.iterations());
+  f.send(QEvent::MouseButtonRelease, PathPoint(i), Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,6 +68,9 @@ QRect CanvasWidget::iconRect(int n) const {
 }
 
 int CanvasWidget::iconAt(QPoint pixel) const {
+  const int front = ui_.frontIcon;
+  if (front >= 0 && front < kMaxIcons && ui_.drow[static_cast<size_t>(front)].visible && iconRect(front).contains(pixel))
+    return front;
   for (int n = kMaxIcons - 1; n >= 0; --n) {
     if (ui_.drow[static_cast<size_t>(n)].visible && iconRect(n).contains(pixel)) return n;
   }
@@ -137,12 +140,17 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect area = e->rect();
   p.drawImage(area, image_, area);
-  for (int n = 0; n < kMaxIcons; ++n) {
+  const auto drawIcon = [&](int n) {
     const IconPicture& d = ui_.drow[static_cast<size_t>(n)];
-    if (!d.visible) continue;
+    if (!d.visible) return;
     const QRect r = iconRect(n);
     if (r.intersects(area)) p.drawPixmap(r.topLeft(), pictureOf(n));
-  }
+  };
+  // The picture brought to the front goes last, over the others.
+  const int front = ui_.frontIcon;
+  for (int n = 0; n < kMaxIcons; ++n)
+    if (n != front) drawIcon(n);
+  if (front >= 0 && front < kMaxIcons) drawIcon(front);
 }
 
 int CanvasWidget::targetAt(QPoint pixel) const {

@@ -62,6 +62,7 @@ struct Placement {
   int top = 0;
   int width = 0;
   int height = 0;
+  bool operator==(const Placement&) const = default;
 };
 
 // Where the controls go after a resize; a pure function of the window size (Layout.h).
@@ -125,6 +126,7 @@ struct UiState {
   int windowLeftTwips = 0;  // the editor window's place on the screen
   int windowTopTwips = 0;
   std::array<IconPicture, kMaxIcons> drow{};
+  int frontIcon = -1;  // the picture brought to the front: drawn over the others, hit first
   std::array<IconValueLabels, kMaxIcons> labels{};  // D1..D3 of Drow(n)
   PropertyPanelState panel;
   // The rubber band Shape1 on the canvas, twips.
@@ -168,14 +170,26 @@ struct UndoBuffer : GridModel {
 // The chosen tray kind and the state of clicks, drags and box marks.
 struct SelectionState {
   int PaletteKind = -1;
+  int PaletteButton = 0;  // the button that chose PaletteKind: 1 releases it after one placement
   int brink = 0;
   int BlinkPhase = 0;
+  // The icon being dragged (0..99, -1 none) and the cell its drag began on.
   int Mflg = -1;
+  int xx = 0;
+  int yy = 0;
   int BoxF = -1;
+  // A first corner is recorded in BoxStartX/Y; a corner at cell (0, 0) counts too.
+  bool BoxCornerSet = false;
   int BoxStartX = 0;
   int BoxStartY = 0;
   int BoxCols = 0;
   int BoxRows = 0;
+  // The rubber band's anchor on the canvas (twips; 0 = no band) and the last mouse
+  // position over the canvas (twips).
+  int BandStartX = 0;
+  int BandStartY = 0;
+  int GridMouseX = 0;
+  int GridMouseY = 0;
 };
 
 // The four sheets and the program store (slots 0..3 sheets, 4 copy buffer, 5 unused).

@@ -100,6 +100,7 @@ void ReleasePaletteIcon(Editor& ed) {
 void ClearBoxStartMark(Editor& ed) {
   ed.st.BoxF = -1;
   DrawGridCell(ed, ed.st.BoxStartX, ed.st.BoxStartY, kWhite);
+  ed.st.BoxCornerSet = false;
   ed.st.BoxStartX = 0;
   ed.st.BoxStartY = 0;
 }
@@ -136,6 +137,7 @@ void ClearCellSelection(Editor& ed) {
 void ResetClickState(Editor& ed) {
   ed.st.Mflg = -1;
   ed.st.BoxF = -1;
+  ed.st.BoxCornerSet = false;
   ed.st.BoxStartX = 0;
   ed.st.BoxStartY = 0;
 }

@@ -14,6 +14,13 @@ inline constexpr int kLastTrayPicture = 57;
 // grouped by use, not in number order. Any other Index gives an empty place.
 Placement TrayPicturePlace(int Index);
 
+// Puts `kind` into every selected cell: new icons in empty icon cells, the kind (with its
+// default parameters) into selected icons other than BEGIN and END, connecting lines into
+// line cells. One undo step; the selection ends released.
+void FillSelection(Editor& ed, int kind);
+
+// A press on tray picture Index chooses its kind (nothing marked on the grid) or, with the
+// left button, fills the selection with it.
 void bmp_MouseDown(Editor& ed, int Index, int Button, int Shift, int X, int Y);
 void bmp_MouseMove(Editor& ed, int Index, int Button, int Shift, int X, int Y);
 void bmp_MouseUp(Editor& ed, int Index, int Button, int Shift, int X, int Y);

@@ -97,14 +97,16 @@ TEST_F(InputFixture, APressOnAnIconKeepsItsMovesAndReleaseRelativeToTheIcon) {
   press(canvas(), kBegin + QPoint(10, 11));
   move(canvas(), {300, 40});  // far off the icon: it still holds the mouse
   release(canvas(), {300, 40});
-  move(canvas(), {300, 41});               // free again: the canvas
+  move(canvas(), {400, 41});               // free again: the canvas
   move(canvas(), kEnd + QPoint(9, 11));    // over END without a button
   EXPECT_EQ(calls(), (QStringList{
                          QStringLiteral("Drow_MouseMove(0,0,0,150,165)"),  // the pointer arrives
                          QStringLiteral("Drow_MouseDown(0,1,0,150,165)"),
                          QStringLiteral("Drow_MouseMove(0,1,0,3600,-1185)"),
-                         QStringLiteral("Drow_MouseUp(0,1,0,3600,-1185)"),
-                         QStringLiteral("編集エリア_MouseMove(0,0,4500,615)"),
+                         // The dragged picture's top-left follows the pointer: the release
+                         // lies at the picture's own corner.
+                         QStringLiteral("Drow_MouseUp(0,1,0,0,0)"),
+                         QStringLiteral("編集エリア_MouseMove(0,0,6000,615)"),
                          QStringLiteral("Drow_MouseMove(1,0,0,135,165)"),
                      }));
 
