@@ -64,7 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, HandshakeAnswer,
     testing::Values(HandshakeCase{"Exact", "ODRRDDZ", 0, true}, HandshakeCase{"ExactAfterAWhile", "ODRRDDZ", 300, true},
                     HandshakeCase{"WithALineEnd", "ODRRDDZ\r\n", 0, false},
-                    HandshakeCase{"LowerCase", "odrrddz", 0, false}, HandshakeCase{"Short", "ODRRDD", 0, false},
                     HandshakeCase{"Late", "ODRRDDZ", 1300, false}, HandshakeCase{"Silent", "", 0, false}),
     [](const testing::TestParamInfo<HandshakeCase>& info) { return std::string(info.param.name); });
 
@@ -153,16 +152,6 @@ TEST_F(RobotLink, AnArrivingRobotIsProbedAfterASecondAndRemembered) {
   EXPECT_EQ(t.ed.menu(MenuItem::通信ポート).caption, QStringLiteral("COMポート = 7"));
   EXPECT_FALSE(s.Form5.visible);
   EXPECT_FALSE(port.isOpen());
-}
-
-TEST_F(RobotLink, AnArrivingDeviceThatDoesNotAnswerIsNoRobot) {
-  PtyRobot::Script silent;
-  silent.handshakeAnswer.clear();
-  Plug(7, silent);
-  SysInfo1_DeviceArrival(t.ed, QStringLiteral("COM7"));
-  EXPECT_EQ(s.commin, 0);
-  EXPECT_EQ(s.Form5.label, QStringLiteral("COMポート = None\r\n見つかりません"));
-  EXPECT_TRUE(dialogs.messages.empty()) << "a robot that does not answer is no failure";
 }
 
 // ---- The transfer.
@@ -259,7 +248,6 @@ PtyRobot::Script Scripted(int silentFrom, QByteArray handshake, std::function<QB
 INSTANTIATE_TEST_SUITE_P(
     Robots, Silence,
     testing::Values(
-        SilenceCase{"NoHandshake", Scripted(-1, "", nullptr), "起動応答がありません。\r\nUSBを抜差してみて下さい。"},
         SilenceCase{"Midway", Scripted(7, "ODRRDDZ", nullptr), "途中応答がありません。中断。"},
         SilenceCase{"OneByteForTheSum", Scripted(-1, "ODRRDDZ", [](uint8_t s) { return QByteArray(1, static_cast<char>(s)); }),
                     "最後の応答がありません。中断。"}),

@@ -126,6 +126,36 @@ TEST_F(SerialDecisions, SilentPortsCostASecondEachAndTheFirstRobotWins) {
   EXPECT_FALSE(port.isOpen());
 }
 
+TEST_F(SerialDecisions, OnlyTheWholeAnswerInExactlyItsLettersIsTheRobot) {
+  struct Case {
+    QByteArray answer;
+    bool robot;
+  };
+  const Case cases[] = {{"ODRRDDZ", true},   {"odrrddz", false},  {"ODRRDD", false},
+                        {"ODRRDDZ\n", false}, {"xODRRDDZ", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.toStdString());
+    port.answer = [&](int, const QByteArray&) { return c.answer; };
+    dialogs.messages.clear();
+    KnowPort(0);
+    s.commax = 1;
+    通信ポート_Click(t.ed);
+    EXPECT_EQ(s.commin, c.robot ? 1 : 0);
+    KnowPort(0);
+    SysInfo1_DeviceArrival(t.ed, QStringLiteral("COM1"));
+    EXPECT_EQ(s.commin, c.robot ? 1 : 0);
+    EXPECT_EQ(s.Form5.label, c.robot ? QStringLiteral("COMポート = 1\r\nに接続しました")
+                                     : QStringLiteral("COMポート = None\r\n見つかりません"));
+    EXPECT_TRUE(dialogs.messages.empty()) << "a robot that does not answer is no failure";
+    // The transfer asks the same question first.
+    KnowPort(1);
+    SendProgramByCom(t.ed, QStringLiteral("51"));
+    const bool unanswered = !dialogs.messages.empty() &&
+                            dialogs.messages[0].text == QStringLiteral("起動応答がありません。\r\nUSBを抜差してみて下さい。");
+    EXPECT_EQ(unanswered, !c.robot);
+  }
+}
+
 TEST_F(SerialDecisions, ABusyDeviceIsAskedAgainAndNoByteIsSkipped) {
   KnowPort(2);
   RobotOn(2, 3);
