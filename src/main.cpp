@@ -10,6 +10,8 @@
 #include "platform/ProcessRunner.h"
 #include "platform/QtBeeper.h"
 #include "platform/QtDialogs.h"
+#include "platform/SerialDeviceWatcher.h"
+#include "platform/TermiosSerialPort.h"
 #include "screens/QuillmoraApp.h"
 
 int main(int argc, char** argv) {
@@ -27,14 +29,19 @@ int main(int argc, char** argv) {
   SteadyClock clock;
   AlsaAudioOut audio;
   LocalProcessRunner runner;
+  const SerialPortNames ports = SerialPortNames::fromEnvironment();
+  TermiosSerialPort serial(ports);
+  SerialDeviceWatcher devices(ports);
 
   QuillmoraApp::Platform platform;
   platform.editor.guard = &guard;
   platform.editor.audio = &audio;
   platform.editor.runner = &runner;
+  platform.editor.devices = &devices;
   platform.editor.services.beeper = &beeper;
   platform.editor.services.dialogs = &dialogs;
   platform.editor.services.clock = &clock;
+  platform.editor.services.serial = &serial;
   platform.dialogs = &dialogs;
 
   QuillmoraApp app(platform);

@@ -72,8 +72,8 @@ void Send(Editor& ed) {
   CentreUsbStatus(ed);
   SetUsbStatusTexts(ed, QStringLiteral("Ｑｕｉｌｌｍｏｒａ　データ送信中"),
                     QStringLiteral("ただいまCOM送信中・・・\r\nしばらくお待ちください"));
-  // Whether the robot took the program over USB-serial. The editor is given no serial
-  // transfer yet (svc.com stays empty), so today no transfer is ever accepted.
+  // Whether the robot took the program over USB-serial; a failed transfer has told the
+  // user why in its own box.
   bool comAccepted = false;
   if (s.commin > 0) {
     UsbStatusShown shown(ed);

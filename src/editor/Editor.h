@@ -8,12 +8,14 @@ class Beeper;
 class Dialogs;
 class Clock;
 class ComSender;
+class SerialPort;
 class SoundSender;
 
 struct Services {
   Beeper* beeper = nullptr;
   Dialogs* dialogs = nullptr;
   Clock* clock = nullptr;
+  SerialPort* serial = nullptr;  // the robot's USB-serial port
   ComSender* com = nullptr;      // the USB-serial transfer of a compiled program
   SoundSender* sound = nullptr;  // the tone encoder and sound window
 };

@@ -34,10 +34,13 @@
 #include "editor/Undo.h"
 #include "icons/PropertyPanelWidget.h"
 #include "icons/QtPictures.h"
+#include "link/ComTransfer.h"
 #include "link/QtSoundSender.h"
+#include "link/SerialSetup.h"
 #include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
 #include "programfile/FileCommands.h"
+#include "platform/SerialDeviceWatcher.h"
 #include "tools/DebugPanelWidget.h"
 
 namespace {
@@ -64,6 +67,11 @@ EditorWindow::EditorWindow(const Platform& platform, QWidget* parent) : QMainWin
     soundSender_ = std::make_unique<QtSoundSender>(ed_, *platform.audio, *ed_.svc.clock, this);
     ed_.svc.sound = soundSender_.get();
   }
+  if (ed_.svc.serial) {
+    comSender_ = std::make_unique<SerialComSender>(ed_);
+    ed_.svc.com = comSender_.get();
+  }
+  devices_ = platform.devices;
 
   setWindowTitle(QStringLiteral("Quillmora 編集"));
   setWindowIcon(AppLogo());
@@ -178,7 +186,7 @@ void EditorWindow::buildMenus() {
   add(tool, MenuItem::単音連続, [this] {
     if (soundSender_) soundSender_->単音連続_Click();
   });
-  add(tool, MenuItem::通信ポート, nothing);
+  add(tool, MenuItem::通信ポート, [this] { 通信ポート_Click(ed_); });
 
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
   add(help, MenuItem::バージョン, nothing);
@@ -326,6 +334,12 @@ bool EditorWindow::load(const QString& commandLine) {
     desktop = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   if (!Form_Load(ed_, guard_, commandLine, desktop)) return false;
   loaded_ = true;
+  if (devices_) {
+    connect(devices_, &SerialDeviceWatcher::deviceArrived, this,
+            [this](const QString& name) { SysInfo1_DeviceArrival(ed_, name); });
+    connect(devices_, &SerialDeviceWatcher::deviceRemoved, this,
+            [this](const QString& name) { SysInfo1_DeviceRemoveComplete(ed_, name); });
+  }
   c_.Timer2->start(300);
   for (UiPart p : {UiPart::Menu, UiPart::Message, UiPart::SheetButtons, UiPart::Tray, UiPart::UndoPicture,
                    UiPart::GrammarPicture, UiPart::Memo, UiPart::PropertyPanel, UiPart::TXdata, UiPart::DebugPanel,
@@ -359,6 +373,8 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
     return;
   }
   c_.Timer2->stop();
+  // A closed editor probes no device: it only waits to be disposed of.
+  if (devices_) disconnect(devices_, nullptr, this, nullptr);
   e->accept();
   emit closed();
 }

@@ -32,6 +32,8 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 class QtSoundSender;
+class SerialComSender;
+class SerialDeviceWatcher;
 class SheetButton;
 class TextBox;
 class TrayWidget;
@@ -105,6 +107,7 @@ class EditorWindow : public QMainWindow, private EditorView {
     InstanceGuard* guard = nullptr;
     AudioOut* audio = nullptr;        // the sound link's output
     ProcessRunner* runner = nullptr;  // starts the volume mixer
+    SerialDeviceWatcher* devices = nullptr;  // serial devices coming and going
     Services services;
   };
   explicit EditorWindow(const Platform& platform, QWidget* parent = nullptr);
@@ -167,6 +170,8 @@ class EditorWindow : public QMainWindow, private EditorView {
   InstanceGuard* guard_ = nullptr;
   ProcessRunner* runner_ = nullptr;
   std::unique_ptr<QtSoundSender> soundSender_;
+  std::unique_ptr<SerialComSender> comSender_;
+  SerialDeviceWatcher* devices_ = nullptr;
   bool loaded_ = false;
   bool closingByProgram_ = false;
 

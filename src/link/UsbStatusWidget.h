@@ -12,6 +12,13 @@ class UsbStatusWidget : public QWidget {
   void refresh(const UsbStatusWindow& state);
   QLabel* label() const { return label_; }
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
+  void showAsTold();
+
   QLabel* label_;
+  bool wanted_ = false;   // the state says it is shown
+  bool blocked_ = false;  // a modal box is up
 };

@@ -1,5 +1,8 @@
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
@@ -14,4 +17,20 @@ void SteadyClock::waitMilliseconds(int ms) {
   while (milliseconds() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+void SteadyClock::runEvents(int ms) {
+  if (!QCoreApplication::instance()) {
+    waitMilliseconds(ms);
+    return;
+  }
+  // One event loop with its deadline: events are handled as they come, and the loop sleeps
+  // when there are none.
+  QEventLoop loop;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  deadline.start(ms > 0 ? ms : 0);
+  loop.exec();
 }

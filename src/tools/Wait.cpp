@@ -6,3 +6,7 @@
 void WaitMilliseconds(Editor& ed, int ms) {
   if (ed.svc.clock) ed.svc.clock->waitMilliseconds(ms);
 }
+
+void WaitWithEvents(Editor& ed, int ms) {
+  if (ed.svc.clock) ed.svc.clock->runEvents(ms);
+}

@@ -18,6 +18,7 @@ class FakeClock : public Clock {
     waits.push_back(ms);
     now += ms;
   }
+  void runEvents(int ms) override { now += ms; }
   int64_t now = 0;
   std::vector<int> waits;
 };

@@ -1,6 +1,8 @@
 #include "CompilerFixture.h"
 #include "compiler/AutoSend.h"
 #include "editor/Colour.h"
+#include "link/ComTransfer.h"
+#include "link/support/ScriptedPort.h"
 
 namespace {
 const QString kForward = QStringLiteral("51 00 FF 50");
@@ -66,42 +68,62 @@ TEST_F(SendTest, WithAPortTheStatusWindowShowsForTheSerialSendThenSound) {
 TEST_F(SendTest, FailedTonesEndTheSendAsNotSentUnlessTheRobotTookItOverUsb) {
   const QString done = QStringLiteral("プログラムの送信は終わりました。");
   const QString notSent = QStringLiteral("音での送信に失敗しました。\r\nプログラムは送信されていません。");
+  // The transfer runs for real, on a port in memory: what it told the user and whether the
+  // robot took the program decide how the send ends.
+  enum class Robot { None, Accepting, Refusing, Silent };
   struct Case {
     const char* name;
     int commin;
-    bool withComSender;  // the editor is given no serial transfer yet
-    SendOutcome com, sound;
+    Robot robot;
+    SendOutcome sound;
     bool failed;
+    QString comBox;  // the transfer's own box, if any
   };
+  const QString refused = QStringLiteral("通信エラー<Sum=A0 Ans=4E>です。転送は失敗しています");
+  const QString silent = QStringLiteral("起動応答がありません。\r\nUSBを抜差してみて下さい。");
   const Case cases[] = {
-      {"sound played", 0, true, SendOutcome::NotSent, SendOutcome::Sent, false},
-      {"sound failed, no port", 0, true, SendOutcome::Sent, SendOutcome::NotSent, true},
-      {"sound failed, no serial transfer", 3, false, SendOutcome::Sent, SendOutcome::NotSent, true},
-      {"sound and serial transfer failed", 3, true, SendOutcome::NotSent, SendOutcome::NotSent, true},
-      {"sound failed, robot took it over USB", 3, true, SendOutcome::Sent, SendOutcome::NotSent, false},
-      {"serial transfer failed, sound played", 3, true, SendOutcome::NotSent, SendOutcome::Sent, false},
+      {"sound played", 0, Robot::None, SendOutcome::Sent, false, {}},
+      {"sound failed, no port", 0, Robot::None, SendOutcome::NotSent, true, {}},
+      {"sound failed, robot silent", 3, Robot::Silent, SendOutcome::NotSent, true, silent},
+      {"sound failed, robot refused", 3, Robot::Refusing, SendOutcome::NotSent, true, refused},
+      {"sound failed, robot took it over USB", 3, Robot::Accepting, SendOutcome::NotSent, false, {}},
+      {"robot refused, sound played", 3, Robot::Refusing, SendOutcome::Sent, false, refused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CheckedForward();
     t.beeper.count = 0;
+    dialogs.messages.clear();
     s.commin = c.commin;
-    t.ed.svc.com = c.withComSender ? &com : nullptr;
-    com.outcome = c.com;
-    com.during = [&] {
-      if (c.com == SendOutcome::Sent) s.LastComResult = QStringLiteral("ＣＯＭ３通信終了　");
+    ScriptedPort port;
+    int bytes = 0;
+    port.answer = [&](int, const QByteArray& b) -> QByteArray {
+      if (c.robot == Robot::Silent) return {};
+      if (b == "UDGYSF") return "ODRRDDZ";
+      if (++bytes <= 20) return b;
+      return c.robot == Robot::Accepting ? QByteArray("\xA0" "A") : QByteArray("\xA0\x4E");
     };
+    SerialComSender transfer(t.ed);
+    t.ed.svc.serial = &port;
+    t.ed.svc.com = &transfer;
     sound.outcome = c.sound;
     通信_Click(t.ed);
     EXPECT_EQ(s.ui.messageText, c.failed ? notSent : done);
     EXPECT_EQ(s.ui.messageColour, c.failed ? kErrorColour : kWhite);
     EXPECT_EQ(t.beeper.count, c.failed ? 2 : 0);
+    std::vector<QString> boxes;
+    for (const auto& m : dialogs.messages) boxes.push_back(m.text);
+    EXPECT_EQ(boxes, c.comBox.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.comBox});
+    EXPECT_EQ(port.written.isEmpty(), c.commin == 0);
+    EXPECT_EQ(s.ui.TXdata, Image("51 00 FF 50") + "\r\n" +
+                               (c.robot == Robot::Accepting ? QStringLiteral("ＣＯＭ３通信終了　") : QString()));
     // The rest of the send ends as ever.
-    EXPECT_EQ(s.ui.TXdata, Image("51 00 FF 50") + "\r\n" + s.LastComResult);
     EXPECT_EQ(s.SendBusy, 0);
     EXPECT_FALSE(s.Form5.visible);
     EXPECT_EQ(s.GrammarPassed, 0);
     EXPECT_FALSE(menu(MenuItem::通信).enabled);
+    t.ed.svc.serial = nullptr;
+    t.ed.svc.com = &com;
   }
 }
 

@@ -60,6 +60,7 @@ class SteppingClock : public Clock {
   explicit SteppingClock(int64_t step = 0) : step(step) {}
   int64_t milliseconds() override { return now += step; }
   void waitMilliseconds(int ms) override { now += ms; }
+  void runEvents(int ms) override { now += ms; }
   int64_t now = 0;
   int64_t step;
 };

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+
+#include "platform/SerialPort.h"
+#include "platform/SerialPortNames.h"
+
+// The parts of a settings text ("9600,n,8,1").
+struct SerialSettings {
+  int baud = 9600;
+  char parity = 'n';  // n, e, o, m (mark) or s (space)
+  int dataBits = 8;   // 5..8
+  int stopBits = 1;   // 1 or 2
+};
+// Nothing when the text is not four fields of a rate this system knows, a parity letter
+// (either case), 5 to 8 data bits and 1 or 2 stop bits.
+std::optional<SerialSettings> ParseSerialSettings(const QString& text);
+
+// The group that owns a file, by name (its number when it has no name); empty when the
+// file cannot be examined.
+QString OwningGroup(const QString& path);
+
+// A serial port on a Linux terminal device (termios): raw mode, no flow control, DTR not
+// asserted. Only terminal character devices are opened; anything else counts as a port that
+// does not exist.
+class TermiosSerialPort : public SerialPort {
+ public:
+  explicit TermiosSerialPort(SerialPortNames names);
+  ~TermiosSerialPort() override;
+  TermiosSerialPort(const TermiosSerialPort&) = delete;
+  TermiosSerialPort& operator=(const TermiosSerialPort&) = delete;
+
+  bool setSettings(const QString& settings) override;
+  OpenResult open(int n) override;
+  bool isOpen() const override { return fd_ >= 0; }
+  void close() override;
+  qsizetype write(QByteArrayView bytes) override;
+  qsizetype bytesWaiting() override;
+  QByteArray readAll() override;
+  void discardInput() override;
+
+ private:
+  bool applySettings();
+
+  SerialPortNames names_;
+  SerialSettings settings_;
+  int fd_ = -1;
+};

@@ -1,0 +1,243 @@
+// The Linux serial port on pseudo-terminals: names, settings, raw bytes both ways, what
+// counts as no port, and a device that goes away.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/TermiosSerialPort.h"
+
+namespace {
+
+TEST(SerialPortNames, ComNumbersMapOntoUsbAndAcmDevices) {
+  const SerialPortNames dev;
+  struct Case {
+    int n;
+    const char* path;
+  };
+  const Case cases[] = {{1, "/dev/ttyUSB0"},   {2, "/dev/ttyACM0"},   {3, "/dev/ttyUSB1"}, {15, "/dev/ttyUSB7"},
+                        {16, "/dev/ttyACM7"},  {254, "/dev/ttyACM126"}, {255, "/dev/ttyUSB127"},
+                        {0, ""},               {256, ""},             {-1, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(dev.devicePath(c.n), QString::fromLatin1(c.path)) << c.n;
+    if (*c.path) {
+      EXPECT_EQ(dev.portOfEntry(QString::fromLatin1(c.path).mid(5)), c.n) << c.path;
+    }
+  }
+  EXPECT_EQ(dev.folder(), QStringLiteral("/dev"));
+  for (const char* other : {"ttyUSB128", "ttyACM127", "ttyUSB01", "ttyUSB", "ttyS0", "COM3", "ttyUSB1x", "tty"})
+    EXPECT_EQ(dev.portOfEntry(QString::fromLatin1(other)), 0) << other;
+}
+
+TEST(SerialPortNames, AFolderNamedByHandHoldsComEntries) {
+  const SerialPortNames named(QStringLiteral("/tmp/ports"));
+  EXPECT_EQ(named.folder(), QStringLiteral("/tmp/ports"));
+  EXPECT_EQ(named.devicePath(5), QStringLiteral("/tmp/ports/COM5"));
+  EXPECT_EQ(named.devicePath(256), QString());
+  EXPECT_EQ(named.portOfEntry(QStringLiteral("COM5")), 5);
+  EXPECT_EQ(named.portOfEntry(QStringLiteral("COM255")), 255);
+  for (const char* other : {"COM05", "COM0", "COM256", "COM", "com5", "ttyUSB0", "COM5 "})
+    EXPECT_EQ(named.portOfEntry(QString::fromLatin1(other)), 0) << other;
+}
+
+TEST(SerialPortNames, TheEnvironmentNamesTheFolder) {
+  qputenv("QUILLMORA_COM_DIR", "/tmp/robots");
+  EXPECT_EQ(SerialPortNames::fromEnvironment().devicePath(2), QStringLiteral("/tmp/robots/COM2"));
+  qunsetenv("QUILLMORA_COM_DIR");
+  EXPECT_EQ(SerialPortNames::fromEnvironment().devicePath(2), QStringLiteral("/dev/ttyACM0"));
+}
+
+TEST(SerialSettings, TextsThePortTakes) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int baud;
+    char parity;
+    int data, stop;
+  };
+  const Case cases[] = {
+      {"9600,n,8,1", true, 9600, 'n', 8, 1},     {"115200,n,8,1", true, 115200, 'n', 8, 1},
+      {"2400,E,7,2", true, 2400, 'e', 7, 2},     {"19200,o,5,1", true, 19200, 'o', 5, 1},
+      {"9600,m,8,1", true, 9600, 'm', 8, 1},     {"9600,s,8,1", true, 9600, 's', 8, 1},
+      {"9600,x,8,1", false, 0, 0, 0, 0},         {"9601,n,8,1", false, 0, 0, 0, 0},
+      {"9600,n,9,1", false, 0, 0, 0, 0},         {"9600,n,8,1.5", false, 0, 0, 0, 0},
+      {"9600,n,8", false, 0, 0, 0, 0},           {"", false, 0, 0, 0, 0},
+      {" 9600,n,8,1", false, 0, 0, 0, 0},        {"9600,n,8,1,", false, 0, 0, 0, 0},
+      {"99999999999,n,8,1", false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto s = ParseSerialSettings(QString::fromLatin1(c.text));
+    ASSERT_EQ(s.has_value(), c.ok);
+    if (!s) continue;
+    EXPECT_EQ(s->baud, c.baud);
+    EXPECT_EQ(s->parity, c.parity);
+    EXPECT_EQ(s->dataBits, c.data);
+    EXPECT_EQ(s->stopBits, c.stop);
+  }
+}
+
+// A pseudo-terminal whose slave is port 1 of a COM folder.
+class PtyPort : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+    char name[128] = {};
+    ASSERT_EQ(::ttyname_r(slave_, name, sizeof name), 0);
+    slavePath_ = QString::fromLocal8Bit(name);
+    ASSERT_TRUE(QFile::link(slavePath_, dir_.filePath(QStringLiteral("COM1"))));
+  }
+  void TearDown() override {
+    if (master_ >= 0) ::close(master_);
+    ::close(slave_);
+  }
+
+  // Reads from the robot's side what the port wrote, waiting a little for it.
+  QByteArray FromPort(qsizetype expected) {
+    QByteArray got;
+    for (int tries = 0; tries < 200 && got.size() < expected; ++tries) {
+      char b[512];
+      const ssize_t n = ::read(master_, b, sizeof b);
+      if (n > 0) got.append(b, n);
+      else ::usleep(1000);
+    }
+    return got;
+  }
+  QByteArray ToPort(TermiosSerialPort& port, const QByteArray& bytes) {
+    EXPECT_EQ(::write(master_, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+    QByteArray got;
+    for (int tries = 0; tries < 200 && got.size() < bytes.size(); ++tries) {
+      if (port.bytesWaiting() > 0) got += port.readAll();
+      else ::usleep(1000);
+    }
+    return got;
+  }
+
+  QTemporaryDir dir_;
+  int master_ = -1;
+  int slave_ = -1;
+  QString slavePath_;
+};
+
+QByteArray AllBytes() {
+  QByteArray all;
+  for (int i = 0; i < 256; ++i) all.append(static_cast<char>(i));
+  return all;
+}
+
+TEST_F(PtyPort, EveryByteValuePassesUnchangedBothWays) {
+  ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  ASSERT_TRUE(port.open(1).opened()) << "a terminal without DTR opens all the same";
+  EXPECT_EQ(port.write(AllBytes()), 256);
+  EXPECT_EQ(FromPort(257), AllBytes()) << "no CR added to LF, nothing dropped";
+  EXPECT_EQ(ToPort(port, AllBytes()), AllBytes()) << "no CR turned into LF, XON and XOFF kept";
+  char echo[8];
+  EXPECT_LT(::read(master_, echo, sizeof echo), 1) << "nothing is echoed back to the robot";
+  EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
+TEST_F(PtyPort, TheSettingsTextReachesTheTerminal) {
+  // A pseudo-terminal keeps 8 data bits without parity whatever it is told (and refuses a
+  // request that changes nothing else): the rate and the raw mode are what it shows.
+  struct Case {
+    const char* text;
+    speed_t speed;
+  };
+  const Case cases[] = {{"9600,n,8,1", B9600}, {"115200,n,8,1", B115200}, {"4800,n,8,2", B4800}};
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(port.setSettings(QString::fromLatin1(c.text)));
+    ASSERT_TRUE(port.open(1).opened());
+    termios t{};
+    ASSERT_EQ(::tcgetattr(slave_, &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), c.speed);
+    EXPECT_EQ(::cfgetispeed(&t), c.speed);
+    EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
+    EXPECT_NE(t.c_cflag & CLOCAL, 0u);
+    EXPECT_EQ(t.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+    EXPECT_EQ(t.c_cc[VMIN], 0);
+    EXPECT_EQ(t.c_cc[VTIME], 0);
+    port.close();
+  }
+  EXPECT_FALSE(port.setSettings(QStringLiteral("9600,x,8,1")));
+  ASSERT_TRUE(port.open(1).opened());
+  termios t{};
+  ASSERT_EQ(::tcgetattr(slave_, &t), 0);
+  EXPECT_EQ(::cfgetospeed(&t), B4800) << "refused settings leave the last good ones";
+}
+
+TEST_F(PtyPort, OnlyATerminalDeviceIsAPort) {
+  QFile plain(dir_.filePath(QStringLiteral("COM3")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir_.filePath(QStringLiteral("COM4"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("COM5"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("COM6")));
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  for (int n : {2, 3, 4, 5, 6, 0, 256}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(port.open(n).failure, SerialPort::Failure::NoSuchPort);
+    EXPECT_FALSE(port.isOpen());
+  }
+  EXPECT_EQ(plain.size(), 0);
+}
+
+TEST_F(PtyPort, AClosedPortRefusesEverything) {
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  EXPECT_EQ(port.write("x"), -1);
+  EXPECT_EQ(port.bytesWaiting(), -1);
+  EXPECT_TRUE(port.readAll().isEmpty());
+  port.discardInput();
+  ASSERT_TRUE(port.open(1).opened());
+  port.close();
+  EXPECT_EQ(port.bytesWaiting(), -1);
+  ASSERT_TRUE(port.open(1).opened()) << "the port opens again after its own close";
+}
+
+TEST_F(PtyPort, ADeviceThatGoesAwayClosesThePort) {
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  ASSERT_TRUE(port.open(1).opened());
+  EXPECT_EQ(port.bytesWaiting(), 0);
+  ::close(master_);
+  master_ = -1;
+  EXPECT_EQ(port.bytesWaiting(), -1);
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_EQ(port.write("x"), -1);
+}
+
+TEST_F(PtyPort, WaitingInputCanBeDiscarded) {
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  ASSERT_TRUE(port.open(1).opened());
+  EXPECT_EQ(ToPort(port, "first"), "first");
+  ASSERT_EQ(::write(master_, "stale", 5), 5);
+  for (int tries = 0; tries < 200 && port.bytesWaiting() < 5; ++tries) ::usleep(1000);
+  port.discardInput();
+  EXPECT_EQ(port.bytesWaiting(), 0);
+  EXPECT_EQ(ToPort(port, "fresh"), "fresh");
+}
+
+TEST(OwningGroup, NamesTheGroupOfAFile) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("f"));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+  const group* g = ::getgrgid(st.st_gid);
+  EXPECT_EQ(OwningGroup(file), g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid));
+  EXPECT_EQ(OwningGroup(dir.filePath(QStringLiteral("missing"))), QString());
+}
+
+}  // namespace
