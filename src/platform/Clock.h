@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <cstdint>
 
 // A millisecond clock, and the blocking wait that is built on it.
@@ -8,6 +9,8 @@ class Clock {
   virtual int64_t milliseconds() = 0;
   // Returns once the clock has advanced by ms; pumps nothing.
   virtual void waitMilliseconds(int ms) = 0;
+  // The date and time on the wall, local time; a test's clock sets its own.
+  virtual QDateTime localDateTime() { return QDateTime::currentDateTime(); }
 };
 
 class SteadyClock : public Clock {
