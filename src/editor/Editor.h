@@ -5,9 +5,11 @@
 #include "editor/EditorView.h"
 
 class Beeper;
+class Clipboard;
 class Dialogs;
 class Clock;
 class ComSender;
+class PrinterBackend;
 class SoundSender;
 
 struct Services {
@@ -16,6 +18,8 @@ struct Services {
   Clock* clock = nullptr;
   ComSender* com = nullptr;      // the USB-serial transfer of a compiled program
   SoundSender* sound = nullptr;  // the tone encoder and sound window
+  Clipboard* clipboard = nullptr;
+  PrinterBackend* printers = nullptr;
 };
 
 struct Editor {
