@@ -9,7 +9,9 @@
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtBeeper.h"
+#include "platform/QtClipboard.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtPrinterBackend.h"
 #include "screens/QuillmoraApp.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   SteadyClock clock;
   AlsaAudioOut audio;
   LocalProcessRunner runner;
+  QtClipboard clipboard;
+  QtPrinterBackend printers;
 
   QuillmoraApp::Platform platform;
   platform.editor.guard = &guard;
@@ -35,6 +39,8 @@ int main(int argc, char** argv) {
   platform.editor.services.beeper = &beeper;
   platform.editor.services.dialogs = &dialogs;
   platform.editor.services.clock = &clock;
+  platform.editor.services.clipboard = &clipboard;
+  platform.editor.services.printers = &printers;
   platform.dialogs = &dialogs;
 
   QuillmoraApp app(platform);

@@ -148,6 +148,8 @@ class EditorWindow : public QMainWindow, private EditorView {
   void iconChanged(int n) override;
   void uiChanged(UiPart part) override;
   void focusCanvas() override;
+  Picture grabWindow() override;
+  void showPrinterChooser(PrinterChooser& form6) override;
 
   void buildMenus();
   void buildStrips();
