@@ -9,9 +9,11 @@
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtBeeper.h"
+#include "platform/QtClipboard.h"
 #include "platform/QtDialogs.h"
 #include "platform/SerialDeviceWatcher.h"
 #include "platform/TermiosSerialPort.h"
+#include "platform/QtPrinterBackend.h"
 #include "screens/QuillmoraApp.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   const SerialPortNames ports = SerialPortNames::fromEnvironment();
   TermiosSerialPort serial(ports);
   SerialDeviceWatcher devices(ports);
+  QtClipboard clipboard;
+  QtPrinterBackend printers;
 
   QuillmoraApp::Platform platform;
   platform.editor.guard = &guard;
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
   platform.editor.services.dialogs = &dialogs;
   platform.editor.services.clock = &clock;
   platform.editor.services.serial = &serial;
+  platform.editor.services.clipboard = &clipboard;
+  platform.editor.services.printers = &printers;
   platform.dialogs = &dialogs;
 
   QuillmoraApp app(platform);

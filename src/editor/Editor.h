@@ -5,10 +5,12 @@
 #include "editor/EditorView.h"
 
 class Beeper;
+class Clipboard;
 class Dialogs;
 class Clock;
 class ComSender;
 class SerialPort;
+class PrinterBackend;
 class SoundSender;
 
 struct Services {
@@ -18,6 +20,8 @@ struct Services {
   SerialPort* serial = nullptr;  // the robot's USB-serial port
   ComSender* com = nullptr;      // the USB-serial transfer of a compiled program
   SoundSender* sound = nullptr;  // the tone encoder and sound window
+  Clipboard* clipboard = nullptr;
+  PrinterBackend* printers = nullptr;
 };
 
 struct Editor {

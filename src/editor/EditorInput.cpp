@@ -12,6 +12,7 @@
 #include "editor/Tray.h"
 #include "editor/Undo.h"
 #include "icons/PropertyPanel.h"
+#include "tools/Capture.h"
 #include "tools/MessageZones.h"
 
 void EditorInput::編集エリア_MouseDown(int Button, int Shift, int X, int Y) {
@@ -25,7 +26,10 @@ void EditorInput::編集エリア_MouseUp(int Button, int Shift, int X, int Y) {
 }
 void EditorInput::編集エリア_DblClick() { ::編集エリア_DblClick(ed_); }
 void EditorInput::編集エリア_KeyDown(int KeyCode, int Shift) { ::編集エリア_KeyDown(ed_, KeyCode, Shift); }
-void EditorInput::編集エリア_KeyUp(int KeyCode, int Shift) { ::編集エリア_KeyUp(ed_, KeyCode, Shift); }
+void EditorInput::編集エリア_KeyUp(int KeyCode, int Shift) {
+  ::編集エリア_KeyUp(ed_, KeyCode, Shift);
+  PrintScreenKeyUp(ed_, KeyCode);
+}
 
 void EditorInput::Drow_MouseDown(int Index, int Button, int Shift, int X, int Y) {
   ::Drow_MouseDown(ed_, Index, Button, Shift, X, Y);

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "platform/Picture.h"
+
+class PrinterChooser;
+
 enum class UiPart {
   Menu,
   Message,
@@ -39,6 +43,10 @@ class EditorView {
   virtual void uiChanged(UiPart part) = 0;
   // The canvas takes the keyboard focus when it is visible.
   virtual void focusCanvas() {}
+  // A picture of the whole editor window as it looks now; null when there is no window.
+  virtual Picture grabWindow() { return {}; }
+  // Shows the printer chooser over the window and returns once it has closed.
+  virtual void showPrinterChooser(PrinterChooser& form6) { (void)form6; }
 };
 
 // A view that shows nothing: for procedures run before a window exists and for tests.

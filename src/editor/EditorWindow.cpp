@@ -39,9 +39,12 @@
 #include "link/SerialSetup.h"
 #include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
+#include "platform/QtPicture.h"
 #include "programfile/FileCommands.h"
 #include "platform/SerialDeviceWatcher.h"
+#include "tools/Capture.h"
 #include "tools/DebugPanelWidget.h"
+#include "tools/PrinterChooserWindow.h"
 
 namespace {
 
@@ -163,8 +166,8 @@ void EditorWindow::buildMenus() {
   add(file, MenuItem::上書き保存, [this] { 上書き保存_Click(ed_); });
   add(file, MenuItem::別名で保存, [this] { 別名で保存_Click(ed_); });
   file->addSeparator();
-  add(file, MenuItem::PrintNo1, nothing);
-  add(file, MenuItem::PrintNo2, nothing);
+  add(file, MenuItem::PrintNo1, [this] { PrintNo1_Click(ed_); });
+  add(file, MenuItem::PrintNo2, [this] { PrintNo2_Click(ed_); });
   actions_[MenuItem::区切2] = file->addSeparator();
   add(file, MenuItem::初期画面に戻る, [this] { returnToStart(); });
 
@@ -394,6 +397,14 @@ void EditorWindow::iconChanged(int n) { c_.編集エリア->iconChanged(n); }
 void EditorWindow::iconLabelsChanged(int n) { c_.編集エリア->iconLabelsChanged(n); }
 
 void EditorWindow::focusCanvas() { c_.編集エリア->takeFocus(); }
+
+Picture EditorWindow::grabWindow() { return PictureFromImage(grab().toImage()); }
+
+void EditorWindow::showPrinterChooser(PrinterChooser& form6) {
+  // Loaded afresh for every print and released once it has closed.
+  PrinterChooserWindow chooser(form6, this);
+  chooser.exec();
+}
 
 void EditorWindow::uiChanged(UiPart part) {
   const UiState& ui = ed_.st.ui;

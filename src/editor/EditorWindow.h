@@ -152,6 +152,8 @@ class EditorWindow : public QMainWindow, private EditorView {
   void iconLabelsChanged(int n) override;
   void uiChanged(UiPart part) override;
   void focusCanvas() override;
+  Picture grabWindow() override;
+  void showPrinterChooser(PrinterChooser& form6) override;
 
   void buildMenus();
   void buildStrips();

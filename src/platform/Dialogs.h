@@ -5,8 +5,8 @@
 class Dialogs {
  public:
   enum class Icon { None, Information, Warning, Error, Question };
-  enum class Buttons { Ok, YesNo };
-  enum class Answer { Ok, Yes, No };
+  enum class Buttons { Ok, YesNo, YesNoCancel };
+  enum class Answer { Ok, Yes, No, Cancel };
   enum class DefaultButton { First, Second };
 
   struct Message {
@@ -25,6 +25,7 @@ class Dialogs {
     QString fileName;       // preset
     bool fileMustExist = false;  // only an existing file can be chosen
     QString defaultSuffix;  // added to a name typed without an extension when saving
+    bool confirmOverwrite = false;  // the dialog itself asks before an existing file is chosen for saving
   };
 
   virtual ~Dialogs() = default;

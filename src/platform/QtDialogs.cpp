@@ -27,13 +27,18 @@ Dialogs::Answer QtDialogs::message(const Message& m) {
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
   }
-  if (m.buttons == Buttons::YesNo) {
+  if (m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel) {
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QPushButton* cancel = m.buttons == Buttons::YesNoCancel
+                              ? box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole)
+                              : nullptr;
     box.setDefaultButton(m.defaultButton == DefaultButton::Second ? no : yes);
-    box.setEscapeButton(no);
+    box.setEscapeButton(cancel ? cancel : no);
     box.exec();
-    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (cancel && box.clickedButton() != no) return Answer::Cancel;
+    return Answer::No;
   }
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
@@ -47,8 +52,8 @@ QString QtDialogs::chooseFile(const FileRequest& r) {
   if (!r.initialDir.isEmpty()) dialog.setDirectory(r.initialDir);
   dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  // The overwrite question is the program's own.
-  if (r.save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  // Program files ask their own overwrite question; other saves let the dialog ask.
+  if (r.save) dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
   if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
