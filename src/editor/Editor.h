@@ -8,6 +8,7 @@ class Beeper;
 class Dialogs;
 class Clock;
 class ComSender;
+class MemoryStatus;
 class SoundSender;
 
 struct Services {
@@ -16,6 +17,7 @@ struct Services {
   Clock* clock = nullptr;
   ComSender* com = nullptr;      // the USB-serial transfer of a compiled program
   SoundSender* sound = nullptr;  // the tone encoder and sound window
+  MemoryStatus* memory = nullptr;  // the figures of the memory box
 };
 
 struct Editor {

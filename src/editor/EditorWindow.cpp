@@ -37,6 +37,7 @@
 #include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
 #include "programfile/FileCommands.h"
+#include "screens/InfoBoxes.h"
 #include "tools/DebugPanelWidget.h"
 
 namespace {
@@ -180,8 +181,8 @@ void EditorWindow::buildMenus() {
   add(tool, MenuItem::通信ポート, nothing);
 
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
-  add(help, MenuItem::バージョン, nothing);
-  add(help, MenuItem::About, nothing);
+  add(help, MenuItem::バージョン, [this] { バージョン_Click(ed_.svc.dialogs); });
+  add(help, MenuItem::About, [this] { Quillmora_Click(ed_.svc.dialogs); });
 }
 
 void EditorWindow::buildStrips() {
