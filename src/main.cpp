@@ -6,6 +6,7 @@
 
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
+#include "platform/LinuxMemoryStatus.h"
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtBeeper.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   SteadyClock clock;
   AlsaAudioOut audio;
   LocalProcessRunner runner;
+  LinuxMemoryStatus memory;
 
   QuillmoraApp::Platform platform;
   platform.editor.guard = &guard;
@@ -35,12 +37,13 @@ int main(int argc, char** argv) {
   platform.editor.services.beeper = &beeper;
   platform.editor.services.dialogs = &dialogs;
   platform.editor.services.clock = &clock;
+  platform.editor.services.memory = &memory;
   platform.dialogs = &dialogs;
 
   QuillmoraApp app(platform);
   QObject::connect(&app, &QuillmoraApp::programEnded, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
   QStringList args = QApplication::arguments();
   args.removeFirst();
-  if (!app.openEditor(args.join(QLatin1Char(' ')))) return 0;
+  if (!app.start(args.join(QLatin1Char(' ')))) return 0;
   return QApplication::exec();
 }
