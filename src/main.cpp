@@ -6,6 +6,7 @@
 
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
+#include "platform/LinuxMemoryStatus.h"
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtBeeper.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   SerialDeviceWatcher devices(ports);
   QtClipboard clipboard;
   QtPrinterBackend printers;
+  LinuxMemoryStatus memory;
 
   QuillmoraApp::Platform platform;
   platform.editor.guard = &guard;
@@ -48,12 +50,13 @@ int main(int argc, char** argv) {
   platform.editor.services.serial = &serial;
   platform.editor.services.clipboard = &clipboard;
   platform.editor.services.printers = &printers;
+  platform.editor.services.memory = &memory;
   platform.dialogs = &dialogs;
 
   QuillmoraApp app(platform);
   QObject::connect(&app, &QuillmoraApp::programEnded, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
   QStringList args = QApplication::arguments();
   args.removeFirst();
-  if (!app.openEditor(args.join(QLatin1Char(' ')))) return 0;
+  if (!app.start(args.join(QLatin1Char(' ')))) return 0;
   return QApplication::exec();
 }

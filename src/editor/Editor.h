@@ -11,6 +11,7 @@ class Clock;
 class ComSender;
 class SerialPort;
 class PrinterBackend;
+class MemoryStatus;
 class SoundSender;
 
 struct Services {
@@ -22,6 +23,7 @@ struct Services {
   SoundSender* sound = nullptr;  // the tone encoder and sound window
   Clipboard* clipboard = nullptr;
   PrinterBackend* printers = nullptr;
+  MemoryStatus* memory = nullptr;  // the figures of the memory box
 };
 
 struct Editor {

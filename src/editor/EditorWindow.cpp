@@ -43,6 +43,7 @@
 #include "programfile/FileCommands.h"
 #include "platform/SerialDeviceWatcher.h"
 #include "tools/Capture.h"
+#include "screens/InfoBoxes.h"
 #include "tools/DebugPanelWidget.h"
 #include "tools/PrinterChooserWindow.h"
 
@@ -157,7 +158,6 @@ void EditorWindow::buildMenus() {
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  auto nothing = [] {};
   QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
   add(file, MenuItem::新規, [this] { 新規_Click(ed_); });
   add(file, MenuItem::開く, [this] { 開く_Click(ed_); });
@@ -192,8 +192,8 @@ void EditorWindow::buildMenus() {
   add(tool, MenuItem::通信ポート, [this] { 通信ポート_Click(ed_); });
 
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
-  add(help, MenuItem::バージョン, nothing);
-  add(help, MenuItem::About, nothing);
+  add(help, MenuItem::バージョン, [this] { バージョン_Click(ed_.svc.dialogs); });
+  add(help, MenuItem::About, [this] { Quillmora_Click(ed_.svc.dialogs); });
 }
 
 void EditorWindow::buildStrips() {

@@ -1,27 +1,41 @@
 #pragma once
 // The application object: holds the platform services and the values that outlive an
-// editor window, and owns the windows.
+// editor window, and owns the windows: the start screen, the splash, the help window, the
+// sample chooser and a fresh editor per opening.
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "editor/EditorWindow.h"
+#include "screens/Screens.h"
 
+class HelpWindow;
 class QtDialogs;
+class SampleChooserWindow;
+class SplashWindow;
+class StartScreenWindow;
 
-class QuillmoraApp : public QObject {
+class QuillmoraApp : public QObject, private ScreensView {
   Q_OBJECT
  public:
   struct Platform {
-    EditorWindow::Platform editor;  // its `wide` is ignored: the application holds those values
-    // The real message boxes, parented to whichever window is open; none in tests.
+    // Its `wide` is ignored: the application holds those values. Its guard, dialogs and
+    // memory status serve the other windows too.
+    EditorWindow::Platform editor;
+    // The real message boxes, parented to whichever window is up; none in tests.
     QtDialogs* dialogs = nullptr;
   };
 
   explicit QuillmoraApp(const Platform& platform, QObject* parent = nullptr);
   ~QuillmoraApp() override;
+
+  // The program's start: the start screen, unless another instance runs (its message has
+  // been shown; false: the program is to end). Every editor opened later takes this command
+  // line.
+  bool start(const QString& commandLine);
 
   // Opens a fresh editor window with a fresh state and shows it. False when the program
   // is to end instead (another instance runs; its message has been shown).
@@ -30,20 +44,38 @@ class QuillmoraApp : public QObject {
   // The open editor window, if any.
   EditorWindow* editor() const { return editor_; }
   ProgramWide& programWide() { return wide_; }
+  Screens& screens() { return screens_; }
+  StartScreenWindow* startScreen() const { return startScreen_.get(); }
+  SplashWindow* splash() const { return splash_.get(); }
+  HelpWindow* help() const { return help_.get(); }
+  SampleChooserWindow* chooser() const { return chooser_.get(); }
 
  signals:
-  // No window is left: the program is to end.
+  // The program is to end.
   void programEnded();
 
  private:
+  // ScreensView
+  void formChanged(ScreenForm form) override;
+  void timerChanged(ScreenForm form) override;
+  void openEditor(int leftTwips, int topTwips) override;
+  void endProgram() override;
+  void focusChooserText2() override;
+
   // The editor closed or went back to the start: it is disposed of once its handlers have
-  // returned, and the start screen takes its place.
+  // returned, and the start screen takes its place at its position.
   void editorClosed();
-  // The start screen's seam. It will be shown at the editor's last position; until there
-  // is one, the program ends.
-  void returnToStartScreen(QPoint editorPosition);
+  // A fresh editor, placed at `at` (pixels) when one is given.
+  bool loadEditor(const QString& commandLine, const QPoint* at);
 
   Platform platform_;
   ProgramWide wide_;
+  Screens screens_;
+  QString commandLine_;
   QPointer<EditorWindow> editor_;
+  QPointer<EditorWindow> closing_;  // closed, waiting to be disposed of
+  std::unique_ptr<StartScreenWindow> startScreen_;
+  std::unique_ptr<SplashWindow> splash_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<SampleChooserWindow> chooser_;
 };
