@@ -1,5 +1,7 @@
 #include "screens/QuillmoraApp.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -53,12 +55,37 @@ bool QuillmoraApp::start(const QString& commandLine) {
 
 bool QuillmoraApp::openEditor(const QString& commandLine) { return loadEditor(commandLine, nullptr); }
 
+namespace {
+
+// The editor opens where the start screen stood, but it is larger: on a small screen it
+// would reach past the edge. It keeps that place where it fits, is moved back just far
+// enough where it does not, and is made smaller only on a screen smaller than itself.
+void PlaceOnScreen(QWidget* window, QPoint at) {
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (!screen) screen = window->screen();
+  if (!screen) {
+    window->move(at);
+    return;
+  }
+  const QRect room = screen->availableGeometry();
+  const QSize frameExtra = window->frameGeometry().size() - window->size();
+  const QSize fits(std::min(window->width(), room.width() - frameExtra.width()),
+                   std::min(window->height(), room.height() - frameExtra.height()));
+  if (fits != window->size()) window->resize(fits.expandedTo(window->minimumSize()));
+  const QSize outer = window->size() + frameExtra;
+  const int left = std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+  const int top = std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+  window->move(left, top);
+}
+
+}  // namespace
+
 bool QuillmoraApp::loadEditor(const QString& commandLine, const QPoint* at) {
   auto* window = new EditorWindow(platform_.editor);
   editor_ = window;
   if (platform_.dialogs) platform_.dialogs->setParent(window);
   connect(window, &EditorWindow::closed, this, &QuillmoraApp::editorClosed);
-  if (at) window->move(*at);
+  if (at) PlaceOnScreen(window, *at);
   if (!window->load(commandLine)) {
     if (platform_.dialogs) platform_.dialogs->setParent(nullptr);
     delete window;
@@ -68,7 +95,7 @@ bool QuillmoraApp::loadEditor(const QString& commandLine, const QPoint* at) {
   if (wide_.StartMode > 0 && screens_.form4.visible) HideSplash(screens_);
   window->show();
   // Its frame is known once it is shown.
-  if (at && window->pos() != *at) window->move(*at);
+  if (at) PlaceOnScreen(window, *at);
   return true;
 }
 
