@@ -5,9 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <QTimer>
+
+#include "editor/BlockBuffer.h"
+#include "editor/BoxMarks.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
 #include "editor/GridPainter.h"
+#include "editor/SelectionEdit.h"
 #include "icons/ValueLabels.h"
 
 namespace {
@@ -203,5 +208,128 @@ void BM_RubberBandMove(benchmark::State& state) {
   f.send(QEvent::MouseButtonRelease, PathPoint(i), Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMillisecond);
+
+// Block editing over the whole grid: a full window with 100 icons and a line beside most of
+// them. The blink is stopped so that its ticks do not fall into the measured work; each case
+// ends with the repaint it asks for.
+struct BlockWindow : FullWindow {
+  BlockWindow() {
+    w.controls().Timer2->stop();
+    Editor& ed = w.editor();
+    for (int x = 1; x < 96; x += 2)
+      for (int y : {10, 12}) {
+        ed.st.Pic[x][y] = kLine;
+        DrawGridCell(ed, x, y, 0xFFFFFFu);
+      }
+    settle();
+  }
+  void settle() {
+    QApplication::processEvents();
+    counter.paints = 0;
+  }
+  void box(int x0, int y0, int x1, int y1) {
+    MarkBoxCorner(w.editor(), x0, y0);
+    MarkBoxCorner(w.editor(), x1, y1);
+  }
+  void boxWholeGrid() { box(0, 0, kGridCols - 1, kGridRows - 1); }
+  // Puts what a cut took back where it was.
+  void pasteAtOrigin() {
+    Editor& ed = w.editor();
+    ed.st.e_click = -1;
+    ed.st.GridMouseX = 0;
+    ed.st.GridMouseY = 0;
+    PasteBlock(ed);
+  }
+  void report(benchmark::State& state) {
+    state.counters["paints/op"] = static_cast<double>(paints) / static_cast<double>(state.iterations());
+  }
+  int64_t paints = 0;
+};
+
+// Copying a box over the whole grid into the copy buffer (the right button on 複写).
+void BM_BlockCopyWholeGrid(benchmark::State& state) {
+  BlockWindow f;
+  Editor& ed = f.w.editor();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.boxWholeGrid();
+    f.settle();
+    state.ResumeTiming();
+    CopySelection(ed, 2);
+    QApplication::processEvents();
+    f.paints += f.counter.paints;
+  }
+  f.report(state);
+  state.counters["icons"] = static_cast<double>(ed.st.ProgramStore[kCopyBufferSlot][1].count(u',') / 2);
+}
+BENCHMARK(BM_BlockCopyWholeGrid)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Cutting a box over the whole grid (the right button on 削除).
+void BM_BlockCutWholeGrid(benchmark::State& state) {
+  BlockWindow f;
+  Editor& ed = f.w.editor();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.boxWholeGrid();
+    f.settle();
+    state.ResumeTiming();
+    DeleteSelection(ed, 2);
+    QApplication::processEvents();
+    f.paints += f.counter.paints;
+    state.PauseTiming();
+    f.pasteAtOrigin();
+    f.settle();
+    state.ResumeTiming();
+  }
+  f.report(state);
+}
+BENCHMARK(BM_BlockCutWholeGrid)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Pasting the whole grid's icons and lines back after a cut; the icon numbers are at the
+// limit then, so the paste compacts them first.
+void BM_BlockPasteWholeGrid(benchmark::State& state) {
+  BlockWindow f;
+  Editor& ed = f.w.editor();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.boxWholeGrid();
+    CutBlock(ed);
+    f.settle();
+    state.ResumeTiming();
+    f.pasteAtOrigin();
+    QApplication::processEvents();
+    f.paints += f.counter.paints;
+  }
+  f.report(state);
+  state.counters["icons"] = static_cast<double>(ed.st.DrowPoint);
+}
+BENCHMARK(BM_BlockPasteWholeGrid)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Moving a box of all but two columns of the grid by one icon column, right and back left
+// in turn (the 移動 image with a destination marked).
+void BM_BlockMoveWholeGrid(benchmark::State& state) {
+  BlockWindow f;
+  Editor& ed = f.w.editor();
+  bool right = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (right) {
+      f.box(0, 0, kGridCols - 3, kGridRows - 1);
+      MarkBoxCorner(ed, 2, 0);
+    } else {
+      f.box(2, 0, kGridCols - 1, kGridRows - 1);
+      MarkBoxCorner(ed, 0, 0);
+    }
+    f.settle();
+    state.ResumeTiming();
+    MoveSelection(ed, 0);
+    QApplication::processEvents();
+    f.paints += f.counter.paints;
+    right = !right;
+  }
+  f.report(state);
+  state.counters["BEGIN x"] = static_cast<double>(ed.st.Z[0] % kGridCols);
+}
+BENCHMARK(BM_BlockMoveWholeGrid)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

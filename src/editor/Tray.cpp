@@ -145,3 +145,8 @@ void bmp_MouseUp(Editor& ed, int, int, int, int, int) {
 }
 
 void アイコン枠_MouseUp(Editor& ed, int, int, int, int) { 解除_Click(ed); }
+
+void ShowAllPaletteIcons(Editor& ed) {
+  ed.st.ui.trayVisible.fill(true);
+  ed.changed(UiPart::Tray);
+}

@@ -26,3 +26,6 @@ void bmp_MouseMove(Editor& ed, int Index, int Button, int Shift, int X, int Y);
 void bmp_MouseUp(Editor& ed, int Index, int Button, int Shift, int X, int Y);
 // A release on the tray frame outside the pictures.
 void アイコン枠_MouseUp(Editor& ed, int Button, int Shift, int X, int Y);
+
+// Shows all 26 tray pictures again, whatever the blink left hidden.
+void ShowAllPaletteIcons(Editor& ed);

@@ -17,7 +17,7 @@ class QtSoundSender : public SoundSender {
   SendOutcome BuildSoundBitString(const QString& hexText) override;
   // The menu item 単音連続, the editor's key command and the message-area zone: the
   // volume-adjustment tone.
-  void 単音連続_Click();
+  void 単音連続_Click() override;
 
   // While the sound window is open the editor must not close.
   bool soundWindowOpen() const;

@@ -22,4 +22,7 @@ class SoundSender {
   // Sent once the whole sound has played; NotSent when the sound output failed, even
   // part-way: the robot cannot use a program that reached it with a gap.
   virtual SendOutcome BuildSoundBitString(const QString& hexText) = 0;
+  // The continuous tone by which the volume is adjusted; a sender without a sound window
+  // plays nothing.
+  virtual void 単音連続_Click() {}
 };

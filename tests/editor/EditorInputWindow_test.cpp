@@ -156,6 +156,7 @@ TEST_F(InputFixture, KeysReachTheCanvasOrTheIconLastPressedAsTableCodes) {
       {Qt::Key_Print, {}, 44, 0},    {Qt::Key_Insert, {}, 45, 0},  {Qt::Key_Delete, {}, 46, 0},
       {Qt::Key_I, {}, 73, 0},        {Qt::Key_C, Qt::ControlModifier, 67, 2},
       {Qt::Key_X, Qt::ShiftModifier | Qt::AltModifier, 88, 5},
+      {Qt::Key_SysReq, Qt::AltModifier, 44, 4},
   };
   for (const Case& c : cases) {
     input->calls.clear();
@@ -170,6 +171,8 @@ TEST_F(InputFixture, KeysReachTheCanvasOrTheIconLastPressedAsTableCodes) {
   EXPECT_EQ(calls(), (QStringList{QStringLiteral("編集エリア_KeyDown(65,0)"), QStringLiteral("編集エリア_KeyUp(65,0)")}))
       << "keys outside the table are not passed on";
 
+  // The keys above scrolled the grid; Home brings BEGIN back into the viewport.
+  QTest::keyClick(canvas(), Qt::Key_Home);
   click(canvas(), kBegin + QPoint(5, 5));
   input->calls.clear();
   QTest::keyClick(canvas(), Qt::Key_Escape, Qt::ShiftModifier);

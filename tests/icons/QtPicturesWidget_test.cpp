@@ -163,10 +163,3 @@ TEST(QtPictures, ContactSheetOnRequest) {
   p.end();
   ASSERT_TRUE(sheet.save(QString::fromLocal8Bit(target)));
 }
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -219,12 +219,3 @@ TEST(QtSoundSender, AdjustmentTone) {
 }
 
 }  // namespace
-
-// The folder's widget tests share one binary and one main(); whichever test file's main
-// the linker takes creates the application for all of them.
-__attribute__((weak)) int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

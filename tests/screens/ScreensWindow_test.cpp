@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,6 +107,21 @@ TEST_F(ScreensWindowFixture, ABalloonShowsOverTheButtonUnderThePointer) {
   QTest::mouseMove(w->client(), QPoint(20, 500));
   EXPECT_FALSE(w->噴出し(2)->isVisible());
   EXPECT_EQ(w->text1()->text(), QStringLiteral("300  7500"));
+}
+
+// The editor is larger than the start screen: opened from a start screen near the screen's
+// corner it is moved back just far enough to lie on the screen.
+TEST_F(ScreensWindowFixture, AnEditorOpenedNearTheScreensCornerStaysOnTheScreen) {
+  ASSERT_TRUE(app->start(QString()));
+  StartScreenWindow* w = start();
+  const QRect room = w->screen()->availableGeometry();
+  w->move(room.right() - 200, room.bottom() - 150);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  Click(w->サイコロ(kGo));
+  EditorWindow* editor = WaitForEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(room.contains(editor->frameGeometry())) << "on the screen";
+  EXPECT_EQ(editor->size(), QSize(1120, 800)) << "a screen this size needs no smaller window";
 }
 
 TEST_F(ScreensWindowFixture, GoOpensTheEditorThroughTheSplashAndClosingBringsTheStartScreenBack) {
