@@ -36,13 +36,7 @@ class UsbStatusShown {
   Editor& ed_;
 };
 
-void ShowMessageBox(Editor& ed, const QString& text, const QString& title) {
-  if (!ed.svc.dialogs) return;
-  Dialogs::Message m;
-  m.text = text;
-  m.title = title;
-  ed.svc.dialogs->message(m);
-}
+void ShowMessageBox(Editor& ed, const QString& text, const QString& title) { Tell(ed.svc.dialogs, title, text); }
 
 void ShowHexText(Editor& ed) {
   UiState& ui = ed.st.ui;

@@ -54,11 +54,8 @@ void PutPictureBack(Editor& ed, int n, std::optional<GridCell> cell) {
 }
 
 void ShowMoveRefusal(Editor& ed, const char* title) {
-  if (!ed.svc.dialogs) return;
-  Dialogs::Message m;
-  m.text = QStringLiteral("すでに選択されて点滅しているアイコンは\r\nマウスで移動できません。");
-  m.title = QString::fromUtf8(title);
-  ed.svc.dialogs->message(m);
+  Tell(ed.svc.dialogs, QString::fromUtf8(title),
+       QStringLiteral("すでに選択されて点滅しているアイコンは\r\nマウスで移動できません。"));
 }
 
 const QString& BeginEndRefusal() {

@@ -1,6 +1,7 @@
 #include "icons/QtPictures.h"
 
 #include "editor/Tray.h"
+#include "icons/PictureTools.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -67,17 +68,6 @@ void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal pixe
   p.drawText(rect, Qt::AlignCenter, text);
 }
 
-QPixmap NewPixmap(int w, int h) {
-  QPixmap pm(w, h);
-  pm.fill(Qt::transparent);
-  return pm;
-}
-
-void Smooth(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
 
 // Strokes path and puts a filled head on its end. The shaft stops under the head so the
 // tip stays sharp whatever the stroke width; the head follows the chord over its own length

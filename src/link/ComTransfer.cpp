@@ -11,13 +11,7 @@
 
 namespace {
 
-void ShowComBox(Editor& ed, const QString& text) {
-  if (!ed.svc.dialogs) return;
-  Dialogs::Message m;
-  m.title = QStringLiteral("COM通信");
-  m.text = text;
-  ed.svc.dialogs->message(m);
-}
+void ShowComBox(Editor& ed, const QString& text) { Tell(ed.svc.dialogs, QStringLiteral("COM通信"), text); }
 
 int HexDigit(QChar c) {
   if (c >= u'0' && c <= u'9') return c.unicode() - u'0';

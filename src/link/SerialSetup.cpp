@@ -39,12 +39,7 @@ void DiscardAndClose(Editor& ed) {
 }
 
 void ShowStopBox(Editor& ed, const QString& title, const QString& text) {
-  if (!ed.svc.dialogs) return;
-  Dialogs::Message m;
-  m.title = title;
-  m.text = text;
-  m.icon = Dialogs::Icon::Error;
-  ed.svc.dialogs->message(m);
+  Tell(ed.svc.dialogs, title, text, Dialogs::Icon::Error);
 }
 
 // The end of a search or probe that failed: the box, then the window goes and the port closes.

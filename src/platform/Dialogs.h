@@ -33,3 +33,14 @@ class Dialogs {
   // Returns the chosen file's full path, or an empty text when cancelled.
   virtual QString chooseFile(const FileRequest& r) = 0;
 };
+
+// A box with OK alone, the program's usual way to tell the user something. Nothing shows
+// when there is nobody to show it to (the procedures also run without a window).
+inline void Tell(Dialogs* dialogs, const QString& title, const QString& text, Dialogs::Icon icon = Dialogs::Icon::None) {
+  if (!dialogs) return;
+  Dialogs::Message m;
+  m.title = title;
+  m.text = text;
+  m.icon = icon;
+  dialogs->message(m);
+}

@@ -29,13 +29,9 @@ bool SheetIndexValid(const EditorState& s) { return s.CurrentSheet >= 0 && s.Cur
 
 bool CurrentSheetModified(const EditorState& s) { return SheetIndexValid(s) && s.SheetModified[s.CurrentSheet] == 1; }
 
+// The file commands' boxes warn unless they say otherwise.
 void Tell(Editor& ed, const QString& title, const QString& text, Dialogs::Icon icon = Dialogs::Icon::Warning) {
-  if (!ed.svc.dialogs) return;
-  Dialogs::Message m;
-  m.title = title;
-  m.text = text;
-  m.icon = icon;
-  ed.svc.dialogs->message(m);
+  Tell(ed.svc.dialogs, title, text, icon);
 }
 
 // A Yes/No question with No preselected; true on Yes.

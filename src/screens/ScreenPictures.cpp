@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 
+#include "icons/PictureTools.h"
+
 namespace {
 
 const QColor kInk(0x26, 0x2B, 0x33);
@@ -40,17 +42,6 @@ QColor Grey(const QColor& c) {
   return Mix(QColor(g, g, g), Qt::white, 0.45);
 }
 
-QPixmap NewPixmap(QSize size) {
-  QPixmap pm(size);
-  pm.fill(Qt::transparent);
-  return pm;
-}
-
-void Smooth(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
 
 QFont PictureFont(qreal pixels, bool bold = true) {
   QFont f;

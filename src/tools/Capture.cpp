@@ -34,12 +34,7 @@ const QString kPrintTitle = QStringLiteral("印刷");
 const QString kPrintNotStarted = QStringLiteral("プリンタ「%1」で印刷を始められませんでした　　\r確認してください。");
 
 void Tell(Editor& ed, const QString& title, const QString& text, Dialogs::Icon icon = Dialogs::Icon::None) {
-  if (!ed.svc.dialogs) return;
-  Dialogs::Message m;
-  m.title = title;
-  m.text = text;
-  m.icon = icon;
-  ed.svc.dialogs->message(m);
+  Tell(ed.svc.dialogs, title, text, icon);
 }
 
 bool ClipboardHasPicture(Editor& ed) { return ed.svc.clipboard && ed.svc.clipboard->hasPicture(); }

@@ -15,6 +15,7 @@
 #include "editor/EditorWindow.h"
 #include "link/UsbStatusWidget.h"
 #include "platform/SerialDeviceWatcher.h"
+#include "support/PassingProgram.h"
 #include "support/PtyRobot.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
@@ -96,15 +97,7 @@ TEST_F(SerialWindow, TheMenuItemFindsTheRobotWhileTheStatusWindowStaysOnTop) {
 // BEGIN - forward (中) - END on row 4, checked and ready to send.
 void LayCheckedForward(EditorWindow& window) {
   EditorState& s = window.editor().st;
-  s.Pic[20][4] = -1;
-  s.Pic[4][4] = 2;
-  s.Z[2] = 400;
-  s.Palam[2] = QStringLiteral("00 1=中 &H00FFFFFF");
-  s.Pic[6][4] = 30001;
-  s.Z[1] = 402;
-  s.Pic[3][4] = 999;
-  s.Pic[5][4] = 999;
-  s.DrowPoint = 3;
+  PlacePassingProgram(s);
   for (int stage = 0; stage < 3; ++stage) 文法_Click(window.editor());
   ASSERT_EQ(s.GrammarPassed, 1) << s.ui.messageText.toStdString();
 }
