@@ -13,6 +13,7 @@
 #include "editor/Undo.h"
 #include "icons/PropertyPanel.h"
 #include "tools/Capture.h"
+#include "tools/DebugPanel.h"
 #include "tools/MessageZones.h"
 
 void EditorInput::編集エリア_MouseDown(int Button, int Shift, int X, int Y) {
@@ -91,3 +92,5 @@ void EditorInput::text2_MouseDown(int Button, int Shift, int X, int Y) { ::text2
 void EditorInput::Text1_Change(const QString& text) { ::Text1_Change(ed_, text); }
 
 void EditorInput::前詰め_Click() { ::前詰め_Click(ed_); }
+void EditorInput::デバッグ_Click() { ::デバッグ_Click(ed_); }
+void EditorInput::Command_Click(int Index) { ::Command_Click(ed_, Index); }

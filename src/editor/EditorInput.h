@@ -73,8 +73,11 @@ class EditorInput {
   virtual void text2_MouseDown(int Button, int Shift, int X, int Y);
   virtual void Text1_Change(const QString& text);
 
-  // The debug panel's compaction button.
+  // The debug panel's buttons: compaction, the dump of the current mode, and Command1..5
+  // as Index 1..5.
   virtual void 前詰め_Click();
+  virtual void デバッグ_Click();
+  virtual void Command_Click(int Index);
 
  protected:
   Editor& ed_;

@@ -228,6 +228,8 @@ void EditorWindow::buildHiddenControls() {
   c_.TXdata->setReadOnly(true);
   c_.TXdata->hide();
   c_.Text5 = new MultiLineTextBox(central_);
+  // A dump's lines are rows of a table: they are read side by side, not wrapped.
+  c_.Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
   c_.Text5->hide();
   c_.Picture1 = new QLabel(central_);
   c_.Picture1->hide();
@@ -327,6 +329,9 @@ void EditorWindow::wireInput() {
     if (loaded_) input_->Text1_Change(text);
   });
   connect(c_.前詰め, &QPushButton::clicked, this, [this] { input_->前詰め_Click(); });
+  connect(c_.デバッグ, &QPushButton::clicked, this, [this] { input_->デバッグ_Click(); });
+  for (int n = 1; n <= 5; ++n)
+    connect(c_.Command[static_cast<size_t>(n)], &QPushButton::clicked, this, [this, n] { input_->Command_Click(n); });
 }
 
 bool EditorWindow::load(const QString& commandLine) {

@@ -2,14 +2,17 @@
 
 #include "editor/Editor.h"
 #include "editor/LineBreaks.h"
+#include "tools/OptionWords.h"
 
 void SetMemoByProgram(Editor& ed, const QString& text) {
   ed.st.ui.memo = text;
   ++ed.st.ui.memoSetByProgram;
   ed.changed(UiPart::Memo);
+  RunMemoWord(ed, MemoChange::ByProgram);
 }
 
 void Text1_Change(Editor& ed, const QString& text) {
   ed.st.ui.memo = WithCrLfBreaks(text);
   if (ed.st.CurrentSheet >= 0 && ed.st.CurrentSheet < 4) ed.st.SheetModified[ed.st.CurrentSheet] = 1;
+  RunMemoWord(ed, MemoChange::Typed);
 }

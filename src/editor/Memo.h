@@ -3,7 +3,8 @@
 
 struct Editor;
 
-// The memo box Text1, held with CR LF line breaks.
+// The memo box Text1, held with CR LF line breaks. Every change of its text, whoever made
+// it, is offered to the hidden developer words.
 
 // The program sets the memo (clearing, loading a sheet or a file): not an edit.
 void SetMemoByProgram(Editor& ed, const QString& text);

@@ -150,6 +150,18 @@ class RecordingInput : public EditorInput {
     note("前詰め_Click", {});
     EditorInput::前詰め_Click();
   }
+  void デバッグ_Click() override {
+    note("デバッグ_Click", {});
+    EditorInput::デバッグ_Click();
+  }
+  void Command_Click(int i) override {
+    note("Command_Click", {i});
+    EditorInput::Command_Click(i);
+  }
+  void Text1_Change(const QString& text) override {
+    calls << QStringLiteral("Text1_Change(%1)").arg(text);
+    EditorInput::Text1_Change(text);
+  }
 
   // The calls whose name starts with the given text.
   QStringList named(const QString& prefix) const { return calls.filter(QRegularExpression(QLatin1Char('^') + prefix)); }
