@@ -12,7 +12,6 @@
 #include "editor/Tray.h"
 #include "editor/Undo.h"
 #include "icons/PropertyPanel.h"
-#include "tools/Capture.h"
 #include "tools/DebugPanel.h"
 #include "tools/MessageZones.h"
 
@@ -29,7 +28,6 @@ void EditorInput::編集エリア_DblClick() { ::編集エリア_DblClick(ed_); 
 void EditorInput::編集エリア_KeyDown(int KeyCode, int Shift) { ::編集エリア_KeyDown(ed_, KeyCode, Shift); }
 void EditorInput::編集エリア_KeyUp(int KeyCode, int Shift) {
   ::編集エリア_KeyUp(ed_, KeyCode, Shift);
-  PrintScreenKeyUp(ed_, KeyCode);
 }
 
 void EditorInput::Drow_MouseDown(int Index, int Button, int Shift, int X, int Y) {

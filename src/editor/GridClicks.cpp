@@ -14,6 +14,7 @@
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"
 #include "platform/Dialogs.h"
+#include "tools/Capture.h"
 
 namespace {
 
@@ -228,5 +229,5 @@ void 編集エリア_DblClick(Editor& ed) { 解除_Click(ed); }
 
 void 編集エリア_KeyDown(Editor& ed, int KeyCode, int) { HandleEditorKey(ed, KeyCode); }
 
-// Only the PrintScreen key acts on release, and only once capturing exists.
-void 編集エリア_KeyUp(Editor&, int, int) {}
+// Only the PrintScreen key acts on release.
+void 編集エリア_KeyUp(Editor& ed, int KeyCode, int) { PrintScreenKeyUp(ed, KeyCode); }
