@@ -45,26 +45,33 @@ void BM_EditorFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// An editor window opened for a repaint benchmark, with a picture to render into.
+struct LoadedWindow {
+  LoadedWindow() : w((app(), platform())) { w.load(QString()); }
+  EditorWindow::Platform platform() {
+    EditorWindow::Platform p;
+    p.wide = &wide;
+    return p;
+  }
+  void render() {
+    w.canvas()->render(&target);
+    benchmark::DoNotOptimize(target.bits());
+  }
+  ProgramWide wide;
+  EditorWindow w;
+  QImage target{w.canvas()->size(), QImage::Format_RGB32};
+};
+
 // One full repaint of the whole canvas (99 × 59 cells) carrying 100 icons.
 void BM_CanvasFullRepaint(benchmark::State& state) {
-  app();
-  ProgramWide wide;
-  EditorWindow::Platform p;
-  p.wide = &wide;
-  EditorWindow w(p);
-  w.load(QString());
-  Editor& ed = w.editor();
+  LoadedWindow l;
+  Editor& ed = l.w.editor();
   for (int n = 0; n < kMaxIcons; ++n) {
     const int x = (n % 50) * 2, y = (n / 50) * 2 + 10;
     ed.st.Pic[x][y] = static_cast<int16_t>((n % 26) * 1000 + n);
     ShowIconAt(ed, x, y);
   }
-  CanvasWidget* canvas = w.canvas();
-  QImage target(canvas->size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    canvas->render(&target);
-    benchmark::DoNotOptimize(target.bits());
-  }
+  for (auto _ : state) l.render();
 }
 BENCHMARK(BM_CanvasFullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -88,37 +95,19 @@ void PutLabelledIcons(Editor& ed) {
 
 // One full repaint of the whole canvas carrying 100 icons with their value labels.
 void BM_CanvasFullRepaintWithLabels(benchmark::State& state) {
-  app();
-  ProgramWide wide;
-  EditorWindow::Platform p;
-  p.wide = &wide;
-  EditorWindow w(p);
-  w.load(QString());
-  PutLabelledIcons(w.editor());
-  CanvasWidget* canvas = w.canvas();
-  QImage target(canvas->size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    canvas->render(&target);
-    benchmark::DoNotOptimize(target.bits());
-  }
+  LoadedWindow l;
+  PutLabelledIcons(l.w.editor());
+  for (auto _ : state) l.render();
 }
 BENCHMARK(BM_CanvasFullRepaintWithLabels)->Unit(benchmark::kMillisecond);
 
 // The worst case: every icon's labels changed (a sheet was loaded), then a full repaint.
 void BM_CanvasRepaintAfterEveryLabelChanged(benchmark::State& state) {
-  app();
-  ProgramWide wide;
-  EditorWindow::Platform p;
-  p.wide = &wide;
-  EditorWindow w(p);
-  w.load(QString());
-  PutLabelledIcons(w.editor());
-  CanvasWidget* canvas = w.canvas();
-  QImage target(canvas->size(), QImage::Format_RGB32);
+  LoadedWindow l;
+  PutLabelledIcons(l.w.editor());
   for (auto _ : state) {
-    ShowAllIconLabels(w.editor());
-    canvas->render(&target);
-    benchmark::DoNotOptimize(target.bits());
+    ShowAllIconLabels(l.w.editor());
+    l.render();
   }
 }
 BENCHMARK(BM_CanvasRepaintAfterEveryLabelChanged)->Unit(benchmark::kMillisecond);
