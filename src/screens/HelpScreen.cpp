@@ -8,18 +8,9 @@ void Load(Screens& s) {
   if (!s.form2.loaded) Form_Load(s);
 }
 
-void Show(Screens& s) {
-  Load(s);
-  s.form2.visible = true;
-  s.changed(ScreenForm::Form2);
-}
+void Show(Screens& s) { ShowForm(s, s.form2, ScreenForm::Form2, Form_Load); }
 
-void ShowAt(Screens& s, int left, int top) {
-  Load(s);
-  s.form2.Left = left;
-  s.form2.Top = top;
-  Show(s);
-}
+void ShowAt(Screens& s, int left, int top) { ShowFormAt(s, s.form2, ScreenForm::Form2, Form_Load, left, top); }
 
 void Form_Load(Screens& s) {
   HelpState& h = s.form2;

@@ -49,18 +49,9 @@ void Load(Screens& s) {
   if (!s.form3.loaded) Form_Load(s);
 }
 
-void Show(Screens& s) {
-  Load(s);
-  s.form3.visible = true;
-  s.changed(ScreenForm::Form3);
-}
+void Show(Screens& s) { ShowForm(s, s.form3, ScreenForm::Form3, Form_Load); }
 
-void ShowAt(Screens& s, int left, int top) {
-  Load(s);
-  s.form3.Left = left;
-  s.form3.Top = top;
-  Show(s);
-}
+void ShowAt(Screens& s, int left, int top) { ShowFormAt(s, s.form3, ScreenForm::Form3, Form_Load, left, top); }
 
 void Form_Load(Screens& s) {
   ChooserState& c = s.form3;

@@ -14,6 +14,19 @@ void CentreOnScreen(const Screens& s, FormState& form) {
   form.Top = s.ScreenHeight / 2 - form.Height / 2;
 }
 
+void ShowForm(Screens& s, FormState& form, ScreenForm which, FormLoad load) {
+  if (!form.loaded) load(s);
+  form.visible = true;
+  s.changed(which);
+}
+
+void ShowFormAt(Screens& s, FormState& form, ScreenForm which, FormLoad load, int left, int top) {
+  if (!form.loaded) load(s);
+  form.Left = left;
+  form.Top = top;
+  ShowForm(s, form, which, load);
+}
+
 void ShowSplashOver(Screens& s, const FormState& over) {
   s.form4.Left = WholeTwips(over.Left + over.Width / 2.0 - s.form4.Width / 2);
   s.form4.Top = WholeTwips(over.Top + over.Height / 2.0 - s.form4.Height / 2);

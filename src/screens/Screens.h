@@ -97,6 +97,11 @@ struct Screens {
 
 // Centred on the screen: whole-number halves.
 void CentreOnScreen(const Screens& s, FormState& form);
+// Shows a secondary window (the help window, the chooser), loading it first if it is not
+// loaded; ShowFormAt first puts it at a place.
+using FormLoad = void (*)(Screens&);
+void ShowForm(Screens& s, FormState& form, ScreenForm which, FormLoad load);
+void ShowFormAt(Screens& s, FormState& form, ScreenForm which, FormLoad load, int left, int top);
 // Shows the splash centred over a window: its own half exact, the splash's a whole number.
 void ShowSplashOver(Screens& s, const FormState& over);
 void HideSplash(Screens& s);

@@ -13,6 +13,7 @@
 #include "editor/GridPainter.h"
 #include "editor/ImageWidget.h"
 #include "icons/ValueLabels.h"
+#include "support/OpenWindow.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
@@ -27,11 +28,7 @@ struct BlockWindow : ::testing::Test {
     p.services.beeper = &beeper;
     p.services.dialogs = &dialogs;
     window = std::make_unique<EditorWindow>(p);
-    loaded = window->load(QString());
-    window->show();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    QApplication::processEvents();
+    loaded = OpenEditorWindow(*window);
   }
   EditorState& s() { return window->editor().st; }
   CanvasWidget* canvas() const { return window->canvas(); }

@@ -31,6 +31,7 @@
 #include "link/VolumeMixer.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessRunner.h"
+#include "support/OpenWindow.h"
 #include "support/PassingProgram.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingView.h"
@@ -43,10 +44,7 @@ struct PanelFixture : ::testing::Test {
     p.wide = &wide;
     p.services.beeper = &beeper;
     window = std::make_unique<EditorWindow>(p);
-    loaded = window->load(QString());
-    window->show();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    QApplication::processEvents();
+    loaded = OpenEditorWindow(*window);
   }
   EditorState& st() { return window->editor().st; }
   const EditorControls& c() const { return window->controls(); }

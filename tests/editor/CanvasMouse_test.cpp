@@ -10,6 +10,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/ImageWidget.h"
 #include "editor/TrayWidget.h"
+#include "support/OpenWindow.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
@@ -22,11 +23,7 @@ struct CanvasMouse : ::testing::Test {
     p.services.beeper = &beeper;
     p.services.dialogs = &dialogs;
     window = std::make_unique<EditorWindow>(p);
-    loaded = window->load(QString());
-    window->show();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    QApplication::processEvents();
+    loaded = OpenEditorWindow(*window);
   }
   QPoint at(QWidget* w, QPoint p) const { return w->mapTo(window.get(), p); }
   void press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {

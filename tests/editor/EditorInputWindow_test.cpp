@@ -15,6 +15,7 @@
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
 #include "editor/TrayWidget.h"
+#include "support/OpenWindow.h"
 #include "support/PassingProgram.h"
 #include "support/RecordingInput.h"
 #include "support/RecordingView.h"
@@ -27,13 +28,8 @@ struct InputFixture : ::testing::Test {
     p.wide = &wide;
     p.services.beeper = &beeper;
     window = std::make_unique<EditorWindow>(p);
-    loaded = window->load(QString());
     input = std::make_unique<RecordingInput>(window->editor());
-    window->setInput(input.get());
-    window->show();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    QApplication::processEvents();
+    loaded = OpenEditorWindow(*window, input.get());
   }
   ~InputFixture() override { window->setInput(nullptr); }
 

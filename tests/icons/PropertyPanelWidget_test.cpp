@@ -27,6 +27,7 @@
 #include "icons/PropertyPanelWidget.h"
 #include "icons/QtPictures.h"
 #include "icons/ValueLabels.h"
+#include "support/OpenWindow.h"
 #include "support/RecordingInput.h"
 #include "support/RecordingView.h"
 
@@ -66,12 +67,8 @@ struct PanelFixture : ::testing::Test {
     p.wide = &wide;
     p.services.beeper = &beeper;
     window = std::make_unique<EditorWindow>(p);
-    loaded = window->load(QString());
     input = std::make_unique<RecordingInput>(window->editor());
-    window->setInput(input.get());
-    window->show();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowExposed(window.get());
+    loaded = OpenEditorWindow(*window, input.get());
     (void)QTest::qWaitForWindowActive(window.get());
     QApplication::processEvents();
   }

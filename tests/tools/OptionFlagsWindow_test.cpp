@@ -12,6 +12,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/TextBoxWidget.h"
+#include "support/OpenWindow.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingInput.h"
 #include "support/RecordingView.h"
@@ -26,11 +27,7 @@ struct FlagsWindow : ::testing::Test {
     p.services.beeper = &beeper;
     p.services.dialogs = &dialogs;
     window = std::make_unique<EditorWindow>(p);
-    EXPECT_TRUE(window->load(QString()));
-    window->show();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    QApplication::processEvents();
+    EXPECT_TRUE(OpenEditorWindow(*window));
   }
 
   const EditorControls& c() const { return window->controls(); }
