@@ -60,12 +60,7 @@ struct BlockWindow : ::testing::Test {
   // How much of the 48 x 48 picture area of icon cell (x, y) is not white.
   int DrawnOn(int x, int y) {
     QApplication::processEvents();
-    const QImage image = canvas()->grab().toImage();
-    const QPoint corner((x / 2) * kCellPitch + 1, (y / 2) * kCellPitch + 1);
-    int n = 0;
-    for (int dy = 0; dy < 48; ++dy)
-      for (int dx = 0; dx < 48; ++dx) n += image.pixel(corner + QPoint(dx, dy)) == qRgb(255, 255, 255) ? 0 : 1;
-    return n;
+    return DrawnAt(canvas()->grab().toImage(), QPoint((x / 2) * kCellPitch + 1, (y / 2) * kCellPitch + 1));
   }
 
   ProgramWide wide;

@@ -36,13 +36,6 @@ struct CanvasMouse : ::testing::Test {
   CanvasWidget* canvas() const { return window->canvas(); }
   EditorState& s() { return window->editor().st; }
   bool whiteAt(const QImage& image, QPoint p) const { return image.pixel(p) == qRgb(255, 255, 255); }
-  // How much of the 48 x 48 picture area at this corner is not white.
-  int drawnAt(const QImage& image, QPoint corner) const {
-    int n = 0;
-    for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 48; ++x) n += whiteAt(image, corner + QPoint(x, y)) ? 0 : 1;
-    return n;
-  }
 
   ProgramWide wide;
   CountingBeeper beeper;
@@ -69,8 +62,8 @@ TEST_F(CanvasMouse, AnIconDraggedWithTheMouseDropsIntoTheCellUnderItsCorner) {
   EXPECT_EQ(s().SheetModified[0], 1);
   QApplication::processEvents();
   const QImage image = canvas()->grab().toImage();
-  EXPECT_GT(drawnAt(image, {5 * 59 + 1, 4 * 59 + 1}), 500) << "BEGIN is drawn on its new cell";
-  EXPECT_EQ(drawnAt(image, {59 + 1, 2 * 59 + 1}), 0) << "and gone from its old one";
+  EXPECT_GT(DrawnAt(image, {5 * 59 + 1, 4 * 59 + 1}), 500) << "BEGIN is drawn on its new cell";
+  EXPECT_EQ(DrawnAt(image, {59 + 1, 2 * 59 + 1}), 0) << "and gone from its old one";
 
   // A press that only clicks selects the icon.
   press(canvas(), {5 * 59 + 24, 4 * 59 + 24});
@@ -117,7 +110,7 @@ TEST_F(CanvasMouse, ATrayPictureThenAClickPlacesAnIcon) {
   EXPECT_EQ(s().PaletteKind, -1);
   QApplication::processEvents();
   const QImage image = canvas()->grab().toImage();
-  EXPECT_GT(drawnAt(image, {3 * 59 + 1, 3 * 59 + 1}), 500);
+  EXPECT_GT(DrawnAt(image, {3 * 59 + 1, 3 * 59 + 1}), 500);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // procedures before anything is shown.
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "editor/EditorWindow.h"
@@ -16,4 +17,12 @@ inline bool OpenEditorWindow(EditorWindow& window, EditorInput* input = nullptr)
   (void)QTest::qWaitForWindowExposed(&window);
   QApplication::processEvents();
   return loaded;
+}
+
+// How much of the 48 x 48 picture area at this corner is not white.
+inline int DrawnAt(const QImage& image, QPoint corner) {
+  int n = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) n += image.pixel(corner + QPoint(x, y)) == qRgb(255, 255, 255) ? 0 : 1;
+  return n;
 }

@@ -15,15 +15,8 @@ namespace {
 
 const QString kNoPicture = QStringLiteral("クリックボードが取得出来ませんでした。");
 
-struct Capture : ::testing::Test {
+struct Capture : ::testing::Test, ToolEditor {
   Capture() {
-    ed.view = &view;
-    ed.wide = &wide;
-    ed.svc.beeper = &beeper;
-    ed.svc.dialogs = &dialogs;
-    ed.svc.clock = &clock;
-    ed.svc.clipboard = &clipboard;
-    ed.svc.printers = &printers;
     ed.st.p_bmp = 1;
     ed.st.LastDirectory = QStringLiteral("/home/kid/Desktop/");
     EXPECT_TRUE(dir.isValid());
@@ -35,14 +28,6 @@ struct Capture : ::testing::Test {
   }
   void pressPrint() { view.inChooser = [](PrinterChooser& f) { f.Command1_Click(); }; }
 
-  Editor ed;
-  CaptureView view;
-  ProgramWide wide;
-  CountingBeeper beeper;
-  RecordingDialogs dialogs;
-  FixedClock clock;
-  FakeClipboard clipboard;
-  FakePrinters printers;
   QTemporaryDir dir;
 };
 

@@ -81,7 +81,7 @@ TEST(MessageZones, TheBoxsValuesHaveNoPaddingAndTheLabelsTheirWidths) {
 }
 
 // Which of the zone actions a press started, seen through the services they use.
-struct Zones : ::testing::Test {
+struct Zones : ::testing::Test, ToolEditor {
   class CountingSound : public SoundSender {
    public:
     SendOutcome BuildSoundBitString(const QString&) override {
@@ -94,13 +94,6 @@ struct Zones : ::testing::Test {
   };
 
   Zones() {
-    ed.view = &view;
-    ed.wide = &wide;
-    ed.svc.beeper = &beeper;
-    ed.svc.dialogs = &dialogs;
-    ed.svc.clock = &clock;
-    ed.svc.clipboard = &clipboard;
-    ed.svc.printers = &printers;
     ed.svc.memory = &memory;
     ed.svc.sound = &sound;
     EXPECT_TRUE(Form_Load(ed, nullptr, QString(), QStringLiteral("/tmp")));
@@ -120,14 +113,6 @@ struct Zones : ::testing::Test {
     return what.join(u'+');
   }
 
-  Editor ed;
-  CaptureView view;
-  ProgramWide wide;
-  CountingBeeper beeper;
-  RecordingDialogs dialogs;
-  FixedClock clock;
-  FakeClipboard clipboard;
-  FakePrinters printers;
   FakeMemoryStatus memory;
   CountingSound sound;
 };

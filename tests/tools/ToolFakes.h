@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/PrinterBackend.h"
+#include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 #include "tools/PrinterChooser.h"
 
@@ -117,4 +118,25 @@ class CaptureView : public RecordingView {
   QStringList shownList;
   int shownIndex = -2;
   std::function<void(PrinterChooser&)> inChooser;  // none: the chooser is closed by its frame
+};
+
+// An editor wired to the fakes above, as the capture and printing procedures see it.
+struct ToolEditor {
+  ToolEditor() {
+    ed.view = &view;
+    ed.wide = &wide;
+    ed.svc.beeper = &beeper;
+    ed.svc.dialogs = &dialogs;
+    ed.svc.clock = &clock;
+    ed.svc.clipboard = &clipboard;
+    ed.svc.printers = &printers;
+  }
+  Editor ed;
+  CaptureView view;
+  ProgramWide wide;
+  CountingBeeper beeper;
+  RecordingDialogs dialogs;
+  FixedClock clock;
+  FakeClipboard clipboard;
+  FakePrinters printers;
 };
