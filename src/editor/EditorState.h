@@ -198,6 +198,12 @@ struct SheetState {
   std::array<int, 5> SheetModified{};
   std::array<QString, 4> SheetFileName{};
   int CurrentSheet = 0;
+
+  bool currentSheetValid() const { return CurrentSheet >= 0 && CurrentSheet < 4; }
+  // The user changed the program on the current sheet: closing will ask before it is lost.
+  void markCurrentSheetModified() {
+    if (currentSheetValid()) SheetModified[static_cast<size_t>(CurrentSheet)] = 1;
+  }
 };
 
 // The grammar check, the link table and the send.

@@ -128,10 +128,6 @@ void ShowDebugPosition(Editor& ed) {
 
 GridCell CellAt(int X, int Y) { return {CellCoordinate(X), CellCoordinate(Y)}; }
 
-void MarkSheetModified(Editor& ed) {
-  if (ed.st.CurrentSheet >= 0 && ed.st.CurrentSheet < 4) ed.st.SheetModified[static_cast<size_t>(ed.st.CurrentSheet)] = 1;
-}
-
 void 編集エリア_MouseDown(Editor& ed, int Button, int, int X, int Y) {
   if (Button != 1) return;
   EditorState& s = ed.st;
@@ -183,7 +179,7 @@ void 編集エリア_MouseUp(Editor& ed, int Button, int, int X, int Y) {
   const GridCell cell = CellAt(X, Y);
   const int x = cell.x;
   const int y = cell.y;
-  MarkSheetModified(ed);
+  ed.st.markCurrentSheetModified();
   ResetGrammarState(ed);
   // A release off the grid (the canvas's last pixel column or row, or outside the canvas)
   // may still end a band; it changes nothing else.

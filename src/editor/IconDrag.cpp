@@ -206,7 +206,7 @@ void Drow_MouseUp(Editor& ed, int Index, int Button, int, int, int) {
     PutPictureBack(ed, Index, found);
     return;
   }
-  MarkSheetModified(ed);
+  ed.st.markCurrentSheetModified();
   if (!found) {
     ShowStatusMessage(ed, QStringLiteral("デバッグ用メッセージ『Draw_MouseDoun』２"));
     return;

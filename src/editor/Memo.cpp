@@ -13,6 +13,6 @@ void SetMemoByProgram(Editor& ed, const QString& text) {
 
 void Text1_Change(Editor& ed, const QString& text) {
   ed.st.ui.memo = WithCrLfBreaks(text);
-  if (ed.st.CurrentSheet >= 0 && ed.st.CurrentSheet < 4) ed.st.SheetModified[ed.st.CurrentSheet] = 1;
+  ed.st.markCurrentSheetModified();
   RunMemoWord(ed, MemoChange::Typed);
 }

@@ -51,8 +51,7 @@ void ShowIconDescription(Editor& ed, int kind) {
 
 void HighlightProgramTab(Editor& ed) {
   for (auto& c : ed.st.ui.sheetButtonColour) c = kSheetButton;
-  if (ed.st.CurrentSheet >= 0 && ed.st.CurrentSheet < 4)
-    ed.st.ui.sheetButtonColour[ed.st.CurrentSheet] = kCurrentSheetButton;
+  if (ed.st.currentSheetValid()) ed.st.ui.sheetButtonColour[ed.st.CurrentSheet] = kCurrentSheetButton;
   ed.changed(UiPart::SheetButtons);
 }
 

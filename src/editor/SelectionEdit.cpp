@@ -267,7 +267,7 @@ void ShiftSelectedCells(Editor& ed, const Texts& texts) {
 }  // namespace
 
 void ProgramEdited(Editor& ed) {
-  MarkSheetModified(ed);
+  ed.st.markCurrentSheetModified();
   ResetGrammarState(ed);
 }
 

@@ -97,7 +97,7 @@ void FillSelection(Editor& ed, int kind) {
   ResetBoxSelection(ed);
   ResetClickState(ed);
   // A fill is an edit like any other: the sheet has unsaved work and must be checked again.
-  MarkSheetModified(ed);
+  ed.st.markCurrentSheetModified();
   ResetGrammarState(ed);
 }
 

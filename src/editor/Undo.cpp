@@ -66,7 +66,7 @@ void 戻す_Click(Editor& ed) {
   RestoreUndoSnapshot(ed);
   // Undo changes the program: the sheet has unsaved work and a passed check no longer
   // describes what is on the grid.
-  if (ed.st.CurrentSheet >= 0 && ed.st.CurrentSheet < 4) ed.st.SheetModified[ed.st.CurrentSheet] = 1;
+  ed.st.markCurrentSheetModified();
   ResetGrammarState(ed);
 }
 

@@ -81,7 +81,7 @@ void ApplyIconProperties(Editor& ed, int x, int y) {
   s.ui.panel.数値入力.text = r.numberText;
   if (r.palam != palam) {
     palam = r.palam;
-    if (s.CurrentSheet >= 0 && s.CurrentSheet < 4) s.SheetModified[static_cast<size_t>(s.CurrentSheet)] = 1;
+    s.markCurrentSheetModified();
   }
   ShowIconLabels(ed, n);
   Publish(ed);

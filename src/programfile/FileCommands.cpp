@@ -25,9 +25,7 @@ const QString kOtherLanguage =
     QStringLiteral("このファイルは異なった言語で作成されています。\rロボットが正常に動かない可能性があります。\r");
 const QString kUnsavedWork = QStringLiteral("現在のプログラムエリアに編集中が有れば消えます。　　\rよろしいですか？");
 
-bool SheetIndexValid(const EditorState& s) { return s.CurrentSheet >= 0 && s.CurrentSheet < 4; }
-
-bool CurrentSheetModified(const EditorState& s) { return SheetIndexValid(s) && s.SheetModified[s.CurrentSheet] == 1; }
+bool CurrentSheetModified(const EditorState& s) { return s.currentSheetValid() && s.SheetModified[s.CurrentSheet] == 1; }
 
 // The file commands' boxes warn unless they say otherwise.
 void Tell(Editor& ed, const QString& title, const QString& text, Dialogs::Icon icon = Dialogs::Icon::Warning) {
@@ -52,7 +50,7 @@ void TellMissingFile(Editor& ed, const QString& title) {
 }
 
 void SetSheetCaption(Editor& ed, const QString& caption) {
-  if (!SheetIndexValid(ed.st)) return;
+  if (!ed.st.currentSheetValid()) return;
   ed.st.ui.sheetCaption[ed.st.CurrentSheet] = caption;
   ed.changed(UiPart::SheetButtons);
 }
@@ -118,7 +116,7 @@ void ClearProgram(Editor& ed) {
   s.Palam[kMaxIcons] = QStringLiteral("***");
   s.ui.List1.clear();
   ed.changed(UiPart::DebugDisplays);
-  if (SheetIndexValid(s)) {
+  if (s.currentSheetValid()) {
     s.SheetFileName[s.CurrentSheet].clear();
     SetSheetCaption(ed, QStringLiteral("プログラム") + QString::number(s.CurrentSheet + 1));
   }
@@ -126,7 +124,7 @@ void ClearProgram(Editor& ed) {
   SetMemoByProgram(ed, QStringLiteral("プログラム履歴　メモ"));
   ShowDefaultHint(ed);
   ResetGrammarState(ed);
-  if (SheetIndexValid(s)) s.SheetModified[s.CurrentSheet] = 0;
+  if (s.currentSheetValid()) s.SheetModified[s.CurrentSheet] = 0;
 }
 
 void 新規_Click(Editor& ed) {
@@ -136,7 +134,7 @@ void 新規_Click(Editor& ed) {
 
 void 開く_Click(Editor& ed) {
   EditorState& s = ed.st;
-  if (!SheetIndexValid(s)) return;
+  if (!s.currentSheetValid()) return;
   if (CurrentSheetModified(s) && !Ask(ed, QStringLiteral("ファイルを開く"), kUnsavedWork)) {
     ResetGrammarState(ed);
     return;
@@ -232,13 +230,13 @@ void 差込読出_Click(Editor& ed) {
     if (x < kGridCols && y < kGridRows && s.Pic[x][y] == kLine) DrawGridCell(ed, x, y, kWhite);
   }
   ShowAllIconLabels(ed);
-  if (SheetIndexValid(s)) s.SheetModified[s.CurrentSheet] = 1;
+  s.markCurrentSheetModified();
   ResetGrammarState(ed);
 }
 
 void 上書き保存_Click(Editor& ed) {
   const EditorState& s = ed.st;
-  if (!SheetIndexValid(s)) return;
+  if (!s.currentSheetValid()) return;
   const QString title = QStringLiteral("上書きメッセージ");
   if (s.SheetFileName[s.CurrentSheet].isEmpty()) {
     Tell(ed, title, QStringLiteral("ファイル名が決まっていません　　\r別名で保存してください"));
@@ -249,7 +247,7 @@ void 上書き保存_Click(Editor& ed) {
 
 void 別名で保存_Click(Editor& ed) {
   EditorState& s = ed.st;
-  if (!SheetIndexValid(s)) return;
+  if (!s.currentSheetValid()) return;
   Dialogs::FileRequest request;
   request.save = true;
   request.title = QStringLiteral("別名で保存");

@@ -333,6 +333,6 @@ ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path) {
     result.ok = true;
   }
   // A file that does not hold the program leaves unsaved work behind.
-  if (s.CurrentSheet >= 0 && s.CurrentSheet < 4) s.SheetModified[s.CurrentSheet] = result.ok ? 0 : 1;
+  if (s.currentSheetValid()) s.SheetModified[s.CurrentSheet] = result.ok ? 0 : 1;
   return result;
 }
