@@ -307,7 +307,9 @@ void DeleteSelection(Editor& ed, int Button) {
   s.Mflg = -1;
   s.BoxF = -1;
   ClearPropertyArea(ed);
-  ClearBoxStartMark(ed);
+  // The deleted box ends with its cells, as after a cut: a box left behind would refuse the
+  // next box ("ＢＯＸの選択は１つのみです。") and every press on an icon.
+  ResetBoxSelection(ed);
   if (changed) ProgramEdited(ed);
 }
 

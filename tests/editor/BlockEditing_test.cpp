@@ -616,6 +616,27 @@ TEST_F(BlockEditing, DeletingKeepsBeginAndEndAndCompactsAtTheLimit) {
   EXPECT_EQ(s().Pic[1][20], kLine);
 }
 
+TEST_F(BlockEditing, ADeletedBoxLeavesNoBoxBehind) {
+  Place(3, 4, 10);
+  Place(5, 8, 10);
+  const int kept = Place(7, 4, 14);
+  Box(4, 10, 8, 10);
+  ForgetEdits();
+  DeleteSelection(t.ed, 0);
+  EXPECT_EQ(IconOn(4, 10), -1);
+  EXPECT_EQ(s().BoxCols + s().BoxRows, 0);
+
+  // An icon can be clicked without the box refusal, and a new box can be marked at once.
+  ClickIcon(kept);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(s().C[4][14], 1) << "the click selects the icon";
+  EXPECT_EQ(s().brink, 1);
+  Box(2, 14, 6, 16);
+  EXPECT_NE(s().ui.messageText, QStringLiteral("ＢＯＸの選択は１つのみです。"));
+  EXPECT_EQ(s().BoxCols, 5);
+  EXPECT_EQ(s().BoxRows, 3);
+}
+
 TEST_F(BlockEditing, DeleteSelectedIconRemovesOnlyAnOrdinaryIcon) {
   const int n = Place(3, 10, 10);
   Select(10, 10);
