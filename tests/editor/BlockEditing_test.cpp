@@ -458,6 +458,35 @@ TEST_F(BlockEditing, MoveAndCopyTellWhatIsMissingOrWrong) {
   }
 }
 
+TEST_F(BlockEditing, AShiftRefusedWithABoxKeepsTheBoxForItsCutOrCopy) {
+  for (bool move : {true, false}) {
+    SCOPED_TRACE(move ? "move" : "copy");
+    ClearProgram(t.ed);
+    解除_Click(t.ed);
+    Place(3, 4, 10);
+    Place(5, 8, 10);
+    Box(4, 10, 8, 10);
+    Mark(13, 14);  // a line cell: icon cells would land on line cells
+    if (move)
+      MoveSelection(t.ed, 0);
+    else
+      CopySelection(t.ed, 0);
+    ASSERT_EQ(s().ui.messageText, QString::fromUtf8(move ? "移動先と元の座標形態が合いません" : "複写先と元の座標形態が合いません"));
+    EXPECT_EQ(s().BoxStartX, 4);
+    EXPECT_EQ(s().BoxStartY, 10);
+    EXPECT_EQ(s().BoxF, -1);
+    EXPECT_EQ(s().e_click, -1);
+
+    // The right button on 削除 cuts the box that is still selected, not cells elsewhere.
+    DeleteSelection(t.ed, 2);
+    EXPECT_EQ(IconOn(4, 10), -1);
+    EXPECT_EQ(IconOn(8, 10), -1);
+    EXPECT_EQ(buffer()[1], QStringLiteral("0,") + iconCatalogue().IconDefaultPalam[3] + QStringLiteral(",4,") +
+                               iconCatalogue().IconDefaultPalam[5] + QStringLiteral(",END"));
+    EXPECT_EQ(s().Pic[2][4], kBegin * 1000) << "BEGIN far from the box stays";
+  }
+}
+
 TEST_F(BlockEditing, BeginAndEndRules) {
   enum Source { Icon, Empty, BeginItself };
   struct Case {
