@@ -487,6 +487,47 @@ TEST_F(BlockEditing, AShiftRefusedWithABoxKeepsTheBoxForItsCutOrCopy) {
   }
 }
 
+TEST_F(BlockEditing, AClickBesideABoxKeepsTheBoxForItsCut) {
+  struct Case {
+    const char* what;
+    std::function<void(BlockEditing&)> boxThenClick;
+    int left, top;  // the box's top-left cell
+  };
+  const Case cases[] = {
+      {"an empty icon cell selected",
+       [](BlockEditing& f) {
+         f.Box(2, 8, 10, 12);
+         f.Click(12, 14);
+         EXPECT_EQ(f.s().C[12][14], 1);
+       },
+       2, 8},
+      {"an icon placed with a kept tray kind",
+       [](BlockEditing& f) {
+         f.Tray(7, 2);
+         f.Band(Mid(3), Mid(9), Mid(9), Mid(11));
+         f.Click(12, 14);
+         EXPECT_EQ(f.s().Pic[12][14] / 1000, 7);
+       },
+       4, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearProgram(t.ed);
+    解除_Click(t.ed);
+    Place(3, 4, 10);
+    Place(5, 8, 10);
+    c.boxThenClick(*this);
+    ASSERT_NE(s().BoxCols, 0);
+    EXPECT_EQ(s().BoxStartX, c.left);
+    EXPECT_EQ(s().BoxStartY, c.top);
+
+    DeleteSelection(t.ed, 2);
+    EXPECT_EQ(IconOn(4, 10), -1) << "the box's icons are cut";
+    EXPECT_EQ(IconOn(8, 10), -1);
+    EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
+  }
+}
+
 TEST_F(BlockEditing, BeginAndEndRules) {
   enum Source { Icon, Empty, BeginItself };
   struct Case {
