@@ -185,7 +185,11 @@ bool PasteBlock(Editor& ed) {
 
   s.e_click = -1;
   if (IsGridCell(ox, oy)) s.C[ox][oy] = 2;
-  ClearBoxStartMark(ed);
+  // A box still selected keeps the corner that names its cells, for a later cut or copy.
+  if (HasBox(s))
+    s.BoxF = -1;
+  else
+    ClearBoxStartMark(ed);
   ClearPropertyArea(ed);
   ResetMessageArea(ed);
   return changed;

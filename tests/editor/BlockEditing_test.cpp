@@ -528,6 +528,25 @@ TEST_F(BlockEditing, AClickBesideABoxKeepsTheBoxForItsCut) {
   }
 }
 
+TEST_F(BlockEditing, APasteBesideABoxKeepsTheBoxForItsCut) {
+  Place(3, 4, 10);
+  Place(5, 8, 10);
+  buffer() = {QStringLiteral("1,END"), QStringLiteral("0,") + kForward + QStringLiteral(",END"), QStringLiteral("00")};
+  Box(2, 8, 10, 12);
+  Mark(20, 20);
+  MoveSelection(t.ed, 2);
+  EXPECT_EQ(s().Pic[20][20] / 1000, 0) << "pasted at the destination";
+  EXPECT_EQ(s().BoxF, -1);
+  ASSERT_NE(s().BoxCols, 0);
+  EXPECT_EQ(s().BoxStartX, 2);
+  EXPECT_EQ(s().BoxStartY, 8);
+
+  DeleteSelection(t.ed, 2);
+  EXPECT_EQ(IconOn(4, 10), -1) << "the box's icons are cut";
+  EXPECT_EQ(IconOn(8, 10), -1);
+  EXPECT_EQ(s().Pic[20][20] / 1000, 0) << "the pasted icon outside the box stays";
+}
+
 TEST_F(BlockEditing, BeginAndEndRules) {
   enum Source { Icon, Empty, BeginItself };
   struct Case {
