@@ -249,6 +249,9 @@ void Drow_MouseUp(Editor& ed, int Index, int Button, int, int, int) {
     DropDraggedIcon(ed, tx, ty);
     解除_Click(ed);
     RefreshParamInput(ed, tx, ty);
+    // A drop that could not take place (a line where an icon belongs, from a damaged file)
+    // leaves the icon where it was: its picture goes back there too.
+    PutPictureBack(ed, Index, FindIconCell(s, Index));
   } else {
     // No drag of this picture was recorded: nothing moves and the release cancels.
     解除_Click(ed);

@@ -164,6 +164,15 @@ TEST_F(IconDrag, ADraggedPictureThatIsNotDroppedGoesBackToItsCell) {
   EXPECT_EQ(s().Pic[6][6], a);
   EXPECT_EQ(s().Pic[12][12], kEmpty);
   ExpectAtHome(a, 6, 6);
+
+  // An icon cell that holds a line (a damaged file) takes no icon.
+  Rest();
+  s().Pic[12][12] = kLine;
+  Drag(a, Home(12), Home(12));
+  EXPECT_EQ(s().Pic[6][6], a);
+  EXPECT_EQ(s().Pic[12][12], kLine);
+  EXPECT_EQ(s().Z[a], CellNumber(6, 6));
+  ExpectAtHome(a, 6, 6);
 }
 
 TEST_F(IconDrag, APressWithABoxIsRefusedAndCancelsEverything) {
