@@ -283,7 +283,13 @@ void DeleteSelection(Editor& ed, int Button) {
     return;
   }
   EditorState& s = ed.st;
-  TakeUndoSnapshot(ed);
+  // A delete that finds nothing to remove (the second release of a double click on 削除)
+  // keeps the undo step of the one before, so that deletion can still be undone.
+  bool removable = false;
+  for (int x = 0; x < kGridCols && !removable; ++x)
+    for (int y = 0; y < kGridRows && !removable; ++y)
+      removable = s.C[x][y] == 1 && (s.Pic[x][y] == kLine || (HoldsIcon(s.Pic[x][y]) && !IsBeginOrEnd(s.Pic[x][y])));
+  if (removable) TakeUndoSnapshot(ed);
   ResetMessageArea(ed);
   bool changed = false;
   for (int x = 0; x < kGridCols; ++x) {

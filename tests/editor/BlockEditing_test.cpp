@@ -726,6 +726,20 @@ TEST_F(BlockEditing, ADeletedBoxLeavesNoBoxBehind) {
   EXPECT_EQ(s().BoxRows, 3);
 }
 
+TEST_F(BlockEditing, ADoubleClickOnDeleteCanStillBeUndone) {
+  const int n = Place(3, 10, 10);
+  s().Pic[11][10] = kLine;
+  Select(10, 10);
+  s().C[11][10] = 1;
+  削除_MouseUp(t.ed, 1, 0, 60, 60);
+  削除_MouseUp(t.ed, 1, 0, 60, 60);  // the release that follows the double click
+  EXPECT_EQ(IconOn(10, 10), -1);
+  EXPECT_EQ(s().UndoTaken, 0);
+  戻す_Click(t.ed);
+  EXPECT_EQ(IconOn(10, 10), n);
+  EXPECT_EQ(s().Pic[11][10], kLine);
+}
+
 TEST_F(BlockEditing, DeleteSelectedIconRemovesOnlyAnOrdinaryIcon) {
   const int n = Place(3, 10, 10);
   Select(10, 10);
