@@ -17,8 +17,6 @@
 
 namespace {
 
-bool HasBox(const EditorState& s) { return s.BoxCols + s.BoxRows != 0; }
-
 void BeepOnce(Editor& ed) {
   if (ed.svc.beeper) ed.svc.beeper->beep();
 }
@@ -59,7 +57,7 @@ void EndBlockCommand(Editor& ed) {
 
 void CopyBlock(Editor& ed) {
   EditorState& s = ed.st;
-  if (!HasBox(s)) {
+  if (!s.hasBox()) {
     BeepOnce(ed);
     return;
   }
@@ -84,7 +82,7 @@ void CopyBlock(Editor& ed) {
 
 bool CutBlock(Editor& ed) {
   EditorState& s = ed.st;
-  if (!HasBox(s)) {
+  if (!s.hasBox()) {
     BeepOnce(ed);
     return false;
   }
@@ -185,11 +183,7 @@ bool PasteBlock(Editor& ed) {
 
   s.e_click = -1;
   if (IsGridCell(ox, oy)) s.C[ox][oy] = 2;
-  // A box still selected keeps the corner that names its cells, for a later cut or copy.
-  if (HasBox(s))
-    s.BoxF = -1;
-  else
-    ClearBoxStartMark(ed);
+  ClearBoxStartMark(ed);
   ClearPropertyArea(ed);
   ResetMessageArea(ed);
   return changed;

@@ -22,7 +22,7 @@ void MarkBoxCorner(Editor& ed, int x, int y) {
     s.BoxF = 1;
     return;
   }
-  if (s.BoxCols + s.BoxRows != 0) {
+  if (s.hasBox()) {
     ShowStatusMessage(ed, QStringLiteral("ＢＯＸの選択は１つのみです。"));
     ClearDestinationMark(ed);
     return;

@@ -169,6 +169,8 @@ struct UndoBuffer : GridModel {
 
 // The chosen tray kind and the state of clicks, drags and box marks.
 struct SelectionState {
+  bool hasBox() const { return BoxCols + BoxRows != 0; }
+
   int PaletteKind = -1;
   int PaletteButton = 0;  // the button that chose PaletteKind: 1 releases it after one placement
   int brink = 0;

@@ -34,21 +34,6 @@ int CellCoordinate(int twips) {
 
 GridCell ClampedToGrid(GridCell c) { return {std::clamp(c.x, 0, kGridCols - 1), std::clamp(c.y, 0, kGridRows - 1)}; }
 
-// Ends a click's pending state. A box that is still selected keeps the corner that names
-// its cells, so a later cut or copy of the box takes the box and nothing else.
-void EndClick(Editor& ed) {
-  EditorState& s = ed.st;
-  const bool boxed = s.BoxCols + s.BoxRows != 0;
-  const int x = s.BoxStartX;
-  const int y = s.BoxStartY;
-  const bool set = s.BoxCornerSet;
-  ResetClickState(ed);
-  if (!boxed) return;
-  s.BoxStartX = x;
-  s.BoxStartY = y;
-  s.BoxCornerSet = set;
-}
-
 void PlaceTrayKind(Editor& ed, int x, int y) {
   EditorState& s = ed.st;
   if (EnsureIconCapacity(ed, QStringLiteral("アイコン配置"))) {
@@ -69,7 +54,7 @@ void PlaceTrayKind(Editor& ed, int x, int y) {
     解除_Click(ed);
     s.PaletteButton = 0;
   }
-  EndClick(ed);
+  ResetClickState(ed);
 }
 
 // A left click on an empty or line cell with no mark pending.
@@ -100,7 +85,7 @@ void ClickCell(Editor& ed, int x, int y) {
     s.C[x][y] = 1;
     DrawGridCell(ed, x, y, kOrange);
     s.e_click = CellNumber(x, y);
-    EndClick(ed);
+    ResetClickState(ed);
   } else {
     PlaceTrayKind(ed, x, y);
   }

@@ -98,6 +98,9 @@ void ReleasePaletteIcon(Editor& ed) {
 
 void ClearBoxStartMark(Editor& ed) {
   ed.st.BoxF = -1;
+  // A box still selected keeps the corner that names its cells, so a later cut or copy of
+  // the box takes the box and nothing else.
+  if (ed.st.hasBox()) return;
   DrawGridCell(ed, ed.st.BoxStartX, ed.st.BoxStartY, kWhite);
   ed.st.BoxCornerSet = false;
   ed.st.BoxStartX = 0;
@@ -136,6 +139,9 @@ void ClearCellSelection(Editor& ed) {
 void ResetClickState(Editor& ed) {
   ed.st.Mflg = -1;
   ed.st.BoxF = -1;
+  // A box still selected keeps the corner that names its cells, so a later cut or copy of
+  // the box takes the box and nothing else.
+  if (ed.st.hasBox()) return;
   ed.st.BoxCornerSet = false;
   ed.st.BoxStartX = 0;
   ed.st.BoxStartY = 0;

@@ -2,7 +2,6 @@
 
 #include "compiler/Grammar.h"
 #include "editor/BlockBuffer.h"
-#include "editor/BoxMarks.h"
 #include "editor/Colour.h"
 #include "editor/Editor.h"
 #include "editor/GridClicks.h"
@@ -260,12 +259,7 @@ void ShiftSelectedCells(Editor& ed, const Texts& texts) {
     if (cells.changed()) ProgramEdited(ed);
   }
   DrawGridCell(ed, mx, my, kWhite);
-  // A refused shift keeps its box: only the destination goes, so the box's corner still
-  // names its cells for a following cut or copy of the box.
-  if (s.BoxCols + s.BoxRows != 0)
-    ClearDestinationMark(ed);
-  else
-    ClearBoxStartMark(ed);
+  ClearBoxStartMark(ed);
   s.e_click = -1;
   ClearPropertyArea(ed);
 }

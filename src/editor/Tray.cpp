@@ -47,7 +47,7 @@ Placement TrayPicturePlace(int Index) {
 
 void FillSelection(Editor& ed, int kind) {
   EditorState& s = ed.st;
-  const bool boxed = s.BoxCols + s.BoxRows != 0;
+  const bool boxed = s.hasBox();
   TakeUndoSnapshot(ed);
   for (int x = 0; x < kGridCols; ++x) {
     for (int y = 0; y < kGridRows; ++y) {
