@@ -617,6 +617,47 @@ TEST_F(Commands, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.tbk")});
 }
 
+// A file made read-only (a teacher protecting a lesson's program) is not replaced by a save:
+// the new file would take its name through the folder, which stays writable.
+TEST_F(Commands, ASaveOntoAReadOnlyFileIsRefusedAndKeepsIt) {
+  const QString file = path(QStringLiteral("lesson.tbk"));
+  choose(file);
+  別名で保存_Click(t.ed);
+  const QByteArray old = Contents(file);
+  ASSERT_FALSE(old.isEmpty());
+  ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const QString readOnly = QStringLiteral("保存先に書き込めません（読み取り専用か、書き込みが許可されていません）　　\r"
+                                          "別の場所に保存してください。");
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"上書き保存", [&] { 上書き保存_Click(t.ed); }, "上書きメッセージ"},
+      {"別名で保存 answered Yes",
+       [&] {
+         dialogs.answer = Dialogs::Answer::Yes;
+         choose(file);
+         別名で保存_Click(t.ed);
+       },
+       "別名保存メッセージ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edit();
+    dialogs.messages.clear();
+    c.save();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().title, QString::fromUtf8(c.title));
+    EXPECT_EQ(dialogs.messages.back().text, readOnly);
+    EXPECT_EQ(s.SheetModified[0], 1);
+    EXPECT_EQ(Contents(file), old);
+    EXPECT_FALSE(QFile::permissions(file) & QFile::WriteOwner);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.tbk")});
+}
+
 // ---- Back to the start screen ----------------------------------------------------------
 
 TEST_F(Commands, BackToTheStartScreenAsksOnlyForModifiedSheetsAndWaitsForNothing) {
