@@ -12,6 +12,7 @@
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
+#include "icons/PropertyPanel.h"
 #include "programfile/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/Templates.h"
@@ -267,6 +268,38 @@ TEST_F(Commands, NewClearsAnUnmodifiedSheetWithoutAskingAndAModifiedOneOnlyOnYes
   EXPECT_EQ(s.SheetFileName[0], QString());
   EXPECT_EQ(s.ui.sheetCaption[0], QStringLiteral("プログラム1"));
   EXPECT_EQ(s.ui.memo, QStringLiteral("プログラム履歴　メモ"));
+}
+
+// Clearing the sheet drops the marked icon, so the panel that showed it empties too: its
+// 設定 would have nothing to write, and the overview it covers follows drags again.
+TEST_F(Commands, ClearingTheSheetEmptiesThePropertyPanel) {
+  ASSERT_TRUE(Put(path(QStringLiteral("bad.tbk")), ProgramFile(QStringLiteral(" 398 "), QString())));
+  struct Case {
+    const char* name;
+    std::function<void()> clear;
+  };
+  const Case cases[] = {
+      {"新規", [&] { 新規_Click(t.ed); }},
+      {"開く a damaged file",
+       [&] {
+         choose(path(QStringLiteral("bad.tbk")));
+         開く_Click(t.ed);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Place(2, 4, 6, QStringLiteral("19 1=2.5 &H00FFFFFF"));
+    s.e_click = CellNumber(4, 6);
+    ShowIconProperties(t.ed, 4, 6);
+    ASSERT_TRUE(s.ui.panel.設定.visible);
+    s.SheetModified[0] = 0;
+    c.clear();
+    EXPECT_FALSE(s.ui.panel.設定.visible);
+    EXPECT_FALSE(s.ui.panel.表題.visible);
+    EXPECT_FALSE(s.ui.panel.数値入力.visible);
+    EXPECT_TRUE(s.ui.panel.位置Visible);
+    EXPECT_FALSE(s.ui.setButtonVisible);
+  }
 }
 
 TEST_F(Commands, OpenNumbersTheRecordsInFileOrderAndTakesTheFilesName) {
