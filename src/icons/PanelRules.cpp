@@ -123,6 +123,7 @@ void ClearPanel(PropertyPanelState& p) {
   p.表題.caption = QStringLiteral("　　パラメータ入力");
   p.表題.visible = false;
   p.位置Visible = true;
+  p.shownCell = -1;
 }
 
 void PresetPanel(PropertyPanelState& p, int kind, const QString& palam) {

@@ -12,8 +12,8 @@
 // string's first blank (just after the count digit and "="), each runs to the next blank.
 std::array<QString, 4> PanelValues(const QString& palam);
 
-// Hides every control, 設定 and the title, and shows the overview's marker. Values,
-// captions and choices stay as they were.
+// Hides every control, 設定 and the title, and shows the overview's marker; the panel
+// shows no icon's cell. Values, captions and choices stay as they were.
 void ClearPanel(PropertyPanelState& p);
 
 // Empties the panel, then lays it out for `kind` and presets it from the string. Kinds

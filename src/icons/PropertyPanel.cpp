@@ -37,6 +37,7 @@ void ShowIconProperties(Editor& ed, int x, int y) {
   }
   const int kind = ed.st.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
   PresetPanel(ed.st.ui.panel, kind, ed.st.Palam[static_cast<size_t>(n)]);
+  if (ed.st.ui.panel.設定.visible) ed.st.ui.panel.shownCell = CellNumber(x, y);
   Publish(ed);
 }
 
@@ -93,8 +94,8 @@ void 設定_Click(Editor& ed) {
   if (cell >= 0 && cell <= kMaxCell) {
     const int x = CellX(cell);
     const int y = CellY(cell);
-    // Only a panel that shows an icon has values to write.
-    if (s.ui.panel.設定.visible) ApplyIconProperties(ed, x, y);
+    // Only a panel that shows the marked icon has values to write into it.
+    if (s.ui.panel.設定.visible && s.ui.panel.shownCell == cell) ApplyIconProperties(ed, x, y);
     s.C[static_cast<size_t>(x)][static_cast<size_t>(y)] = 2;
   }
   解除_Click(ed);

@@ -30,6 +30,7 @@ bool 数値入力_Change(Editor& ed, const QString& text);
 void NumberInputCaretHome(Editor& ed);
 
 // 設定: writes the panel into the icon at the marked cell, then cancels everything
-// (解除_Click). Without a marked icon no parameter string changes.
+// (解除_Click). Without a marked icon, or when the mark is not on the icon the panel
+// shows, no parameter string changes.
 void 設定_Click(Editor& ed);
 void ApplyIconProperties(Editor& ed, int x, int y);

@@ -85,5 +85,9 @@ struct PropertyPanelState {
   // Also mirrored into UiState::setButtonVisible, which the overview's drag reads.
   PanelButton 設定;
   bool 位置Visible = true;      // the overview's marker: shown while the panel is empty
+  // The cell number of the icon whose parameters the panel shows; -1 while it is empty.
+  // 設定 writes only into that icon: a mark moved elsewhere by a right click does not
+  // empty the panel.
+  int shownCell = -1;
   bool パラdispVisible = false;  // a picture box of the frame that stays hidden
 };

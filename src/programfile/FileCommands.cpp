@@ -11,6 +11,7 @@
 #include "editor/MessageArea.h"
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
+#include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
 #include "platform/Beeper.h"
 #include "platform/Dialogs.h"
@@ -99,6 +100,8 @@ void ClearProgram(Editor& ed) {
   s.e_click = -1;
   s.BoxF = -1;
   ReleasePaletteIcon(ed);
+  // The panel showed the icon at the mark, which is gone.
+  ClearPropertyArea(ed);
   for (int x = 0; x < kGridCols; ++x) {
     for (int y = 0; y < kGridRows; ++y) {
       s.Pic[x][y] = kEmpty;

@@ -48,6 +48,11 @@ int WriteFileReplacing(const QString& path, const QByteArray& bytes) {
   struct stat old {};
   const bool exists = ::stat(target.constData(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
+  // A file that may not be written keeps its contents: the new file would otherwise take
+  // its name through the folder. A file with no write permission at all counts as
+  // read-only for everyone, the administrator included.
+  if (exists && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0))
+    return EACCES;
   if (exists && !S_ISREG(old.st_mode)) {
     // A device or a pipe: renaming over it would replace the device node itself.
     const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/Colour.h"
+#include "editor/IconDrag.h"
 #include "editor/MessageArea.h"
 #include "icons/PropertyPanel.h"
 #include "support/RecordingView.h"
@@ -117,6 +118,31 @@ TEST_F(PanelTest, WithoutAMarkedIconNoStringChangesButEverythingIsCancelled) {
     EXPECT_EQ(s.e_click, -1);
     EXPECT_TRUE(PanelEmpty());
     EXPECT_EQ(s.GrammarStage, 0);
+  }
+}
+
+// A right click on another icon moves the mark there while the panel still shows the
+// clicked one: 設定 must not write one icon's panel into another icon.
+TEST_F(PanelTest, AMarkMovedToAnotherIconWritesNeitherIcon) {
+  const char* others[] = {"19 1=2.0 &H00FFFFFF", "00 1=中 &H00FFFFFF"};
+  for (const char* other : others) {
+    SCOPED_TRACE(other);
+    Put(3, 8, 4, other);
+    // A fast icon shown before leaves its option checked behind the wait's panel.
+    Put(4, 10, 4, "00 1=高 &H00FFFFFF");
+    ShowIconProperties(t.ed, 10, 4);
+    Click("19 1=0.5 &H00FFFFFF");
+    s.DrowPoint = 5;
+    ASSERT_TRUE(数値入力_Change(t.ed, QStringLiteral("9")));
+    Drow_MouseDown(t.ed, 3, 2, 0, 0, 0);
+    Drow_MouseUp(t.ed, 3, 2, 0, 0, 0);
+    ASSERT_EQ(s.e_click, CellNumber(8, 4));
+    ASSERT_TRUE(s.ui.panel.設定.visible);
+    設定_Click(t.ed);
+    EXPECT_EQ(s.Palam[3], QString::fromUtf8(other));
+    EXPECT_EQ(s.Palam[2], QStringLiteral("19 1=0.5 &H00FFFFFF"));
+    EXPECT_TRUE(PanelEmpty());
+    EXPECT_EQ(s.e_click, -1);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
+#include "icons/PropertyPanel.h"
 #include "programfile/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/Templates.h"
@@ -267,6 +268,38 @@ TEST_F(Commands, NewClearsAnUnmodifiedSheetWithoutAskingAndAModifiedOneOnlyOnYes
   EXPECT_EQ(s.SheetFileName[0], QString());
   EXPECT_EQ(s.ui.sheetCaption[0], QStringLiteral("プログラム1"));
   EXPECT_EQ(s.ui.memo, QStringLiteral("プログラム履歴　メモ"));
+}
+
+// Clearing the sheet drops the marked icon, so the panel that showed it empties too: its
+// 設定 would have nothing to write, and the overview it covers follows drags again.
+TEST_F(Commands, ClearingTheSheetEmptiesThePropertyPanel) {
+  ASSERT_TRUE(Put(path(QStringLiteral("bad.tbk")), ProgramFile(QStringLiteral(" 398 "), QString())));
+  struct Case {
+    const char* name;
+    std::function<void()> clear;
+  };
+  const Case cases[] = {
+      {"新規", [&] { 新規_Click(t.ed); }},
+      {"開く a damaged file",
+       [&] {
+         choose(path(QStringLiteral("bad.tbk")));
+         開く_Click(t.ed);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Place(2, 4, 6, QStringLiteral("19 1=2.5 &H00FFFFFF"));
+    s.e_click = CellNumber(4, 6);
+    ShowIconProperties(t.ed, 4, 6);
+    ASSERT_TRUE(s.ui.panel.設定.visible);
+    s.SheetModified[0] = 0;
+    c.clear();
+    EXPECT_FALSE(s.ui.panel.設定.visible);
+    EXPECT_FALSE(s.ui.panel.表題.visible);
+    EXPECT_FALSE(s.ui.panel.数値入力.visible);
+    EXPECT_TRUE(s.ui.panel.位置Visible);
+    EXPECT_FALSE(s.ui.setButtonVisible);
+  }
 }
 
 TEST_F(Commands, OpenNumbersTheRecordsInFileOrderAndTakesTheFilesName) {
@@ -615,6 +648,47 @@ TEST_F(Commands, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(s.SheetModified[0], 1);
   EXPECT_EQ(Contents(file), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.tbk")});
+}
+
+// A file made read-only (a teacher protecting a lesson's program) is not replaced by a save:
+// the new file would take its name through the folder, which stays writable.
+TEST_F(Commands, ASaveOntoAReadOnlyFileIsRefusedAndKeepsIt) {
+  const QString file = path(QStringLiteral("lesson.tbk"));
+  choose(file);
+  別名で保存_Click(t.ed);
+  const QByteArray old = Contents(file);
+  ASSERT_FALSE(old.isEmpty());
+  ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const QString readOnly = QStringLiteral("保存先に書き込めません（読み取り専用か、書き込みが許可されていません）　　\r"
+                                          "別の場所に保存してください。");
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"上書き保存", [&] { 上書き保存_Click(t.ed); }, "上書きメッセージ"},
+      {"別名で保存 answered Yes",
+       [&] {
+         dialogs.answer = Dialogs::Answer::Yes;
+         choose(file);
+         別名で保存_Click(t.ed);
+       },
+       "別名保存メッセージ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edit();
+    dialogs.messages.clear();
+    c.save();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().title, QString::fromUtf8(c.title));
+    EXPECT_EQ(dialogs.messages.back().text, readOnly);
+    EXPECT_EQ(s.SheetModified[0], 1);
+    EXPECT_EQ(Contents(file), old);
+    EXPECT_FALSE(QFile::permissions(file) & QFile::WriteOwner);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.tbk")});
 }
 
 // ---- Back to the start screen ----------------------------------------------------------
