@@ -21,15 +21,7 @@ namespace {
 
 const QString kWait = QStringLiteral("11 1=2.5 &H00FFFFFF");
 
-struct BlockWindow : ::testing::Test {
-  BlockWindow() {
-    EditorWindow::Platform p;
-    p.wide = &wide;
-    p.services.beeper = &beeper;
-    p.services.dialogs = &dialogs;
-    window = std::make_unique<EditorWindow>(p);
-    loaded = OpenEditorWindow(*window);
-  }
+struct BlockWindow : ::testing::Test, OpenedEditorWindow {
   EditorState& s() { return window->editor().st; }
   CanvasWidget* canvas() const { return window->canvas(); }
   // The middle of cell (x, y) on the canvas, pixels.
@@ -63,11 +55,6 @@ struct BlockWindow : ::testing::Test {
     return DrawnAt(canvas()->grab().toImage(), QPoint((x / 2) * kCellPitch + 1, (y / 2) * kCellPitch + 1));
   }
 
-  ProgramWide wide;
-  CountingBeeper beeper;
-  RecordingDialogs dialogs;
-  std::unique_ptr<EditorWindow> window;
-  bool loaded = false;
 };
 
 TEST_F(BlockWindow, ABoxCopiedWithTheImageIsPastedOnAnotherSheet) {

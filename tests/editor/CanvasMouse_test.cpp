@@ -16,15 +16,7 @@
 
 namespace {
 
-struct CanvasMouse : ::testing::Test {
-  CanvasMouse() {
-    EditorWindow::Platform p;
-    p.wide = &wide;
-    p.services.beeper = &beeper;
-    p.services.dialogs = &dialogs;
-    window = std::make_unique<EditorWindow>(p);
-    loaded = OpenEditorWindow(*window);
-  }
+struct CanvasMouse : ::testing::Test, OpenedEditorWindow {
   QPoint at(QWidget* w, QPoint p) const { return w->mapTo(window.get(), p); }
   void press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mousePress(window->windowHandle(), b, {}, at(w, p));
@@ -37,11 +29,6 @@ struct CanvasMouse : ::testing::Test {
   EditorState& s() { return window->editor().st; }
   bool whiteAt(const QImage& image, QPoint p) const { return image.pixel(p) == qRgb(255, 255, 255); }
 
-  ProgramWide wide;
-  CountingBeeper beeper;
-  RecordingDialogs dialogs;
-  std::unique_ptr<EditorWindow> window;
-  bool loaded = false;
 };
 
 TEST_F(CanvasMouse, AnIconDraggedWithTheMouseDropsIntoTheCellUnderItsCorner) {

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <memory>
 
 #include "editor/EditorWindow.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingView.h"
 
 inline bool OpenEditorWindow(EditorWindow& window, EditorInput* input = nullptr) {
   const bool loaded = window.load(QString());
@@ -26,3 +29,20 @@ inline int DrawnAt(const QImage& image, QPoint corner) {
     for (int x = 0; x < 48; ++x) n += image.pixel(corner + QPoint(x, y)) == qRgb(255, 255, 255) ? 0 : 1;
   return n;
 }
+
+// An editor window opened as above, with a counting beeper and recording dialogs.
+struct OpenedEditorWindow {
+  OpenedEditorWindow() {
+    EditorWindow::Platform p;
+    p.wide = &wide;
+    p.services.beeper = &beeper;
+    p.services.dialogs = &dialogs;
+    window = std::make_unique<EditorWindow>(p);
+    loaded = OpenEditorWindow(*window);
+  }
+  ProgramWide wide;
+  CountingBeeper beeper;
+  RecordingDialogs dialogs;
+  std::unique_ptr<EditorWindow> window;
+  bool loaded = false;
+};

@@ -20,15 +20,8 @@
 
 namespace {
 
-struct FlagsWindow : ::testing::Test {
-  FlagsWindow() {
-    EditorWindow::Platform p;
-    p.wide = &wide;
-    p.services.beeper = &beeper;
-    p.services.dialogs = &dialogs;
-    window = std::make_unique<EditorWindow>(p);
-    EXPECT_TRUE(OpenEditorWindow(*window));
-  }
+struct FlagsWindow : ::testing::Test, OpenedEditorWindow {
+  FlagsWindow() { EXPECT_TRUE(loaded); }
 
   const EditorControls& c() const { return window->controls(); }
   EditorState& s() { return window->editor().st; }
@@ -42,10 +35,6 @@ struct FlagsWindow : ::testing::Test {
     QApplication::processEvents();
   }
 
-  ProgramWide wide;
-  CountingBeeper beeper;
-  RecordingDialogs dialogs;
-  std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(FlagsWindow, AWordTypedIntoTheMemoBoxActsAndTheBoxEmpties) {
