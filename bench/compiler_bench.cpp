@@ -4,7 +4,7 @@
 
 #include "compiler/CodeGen.h"
 #include "compiler/GrammarStages.h"
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 namespace {
 

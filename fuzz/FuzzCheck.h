@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "icons/IconCatalogue.h"
 
 #define FUZZ_CHECK(cond)                                                  \

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "programfile/ProgramFile.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "compiler/Grammar.h"
 #include "compiler/SendProgram.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "tools/Wait.h"
 
 void 文法自動_Click(Editor& ed) {

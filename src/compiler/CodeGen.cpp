@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 const char* const kHexHeader = "01 3A 5C C4 B4 E1 F1 F9 00 00 00 00 00 00 00 00 ";
 

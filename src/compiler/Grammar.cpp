@@ -2,8 +2,8 @@
 
 #include "compiler/GrammarStages.h"
 #include "compiler/SendProgram.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "editor/Undo.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "compiler/GrammarStages.h"
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "icons/IconCatalogue.h"
 
 namespace {

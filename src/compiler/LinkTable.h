@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "icons/IconCatalogue.h"
 
 using LinkTable = std::array<std::array<int16_t, 11>, kIconSlots>;

@@ -3,12 +3,12 @@
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
 #include "link/UsbStatus.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "link/Senders.h"
 #include "platform/Dialogs.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 

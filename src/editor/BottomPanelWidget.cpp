@@ -5,13 +5,13 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
-#include "editor/EditorState.h"
-#include "editor/QtColour.h"
+#include "model/EditorState.h"
+#include "model/QtColour.h"
 #include "editor/ImageWidget.h"
-#include "editor/LineBreaks.h"
+#include "model/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "editor/QtColour.h"
+#include "model/QtColour.h"
 #include "editor/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"

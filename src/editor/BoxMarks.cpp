@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/GridClicks.h"
 #include "editor/GridPainter.h"
 #include "editor/MessageArea.h"

@@ -7,9 +7,9 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "editor/Colour.h"
-#include "editor/EditorState.h"
-#include "editor/QtColour.h"
+#include "model/Colour.h"
+#include "model/EditorState.h"
+#include "model/QtColour.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
 

@@ -1,7 +1,7 @@
 #include "editor/EditorInput.h"
 
 #include "compiler/Grammar.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/GridClicks.h"
 #include "editor/IconDrag.h"
 #include "editor/Memo.h"

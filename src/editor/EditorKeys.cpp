@@ -2,7 +2,7 @@
 
 #include "compiler/AutoSend.h"
 #include "editor/BlockBuffer.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/IconDrag.h"
 #include "editor/MessageArea.h"
 #include "editor/Scrolling.h"

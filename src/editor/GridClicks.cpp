@@ -5,8 +5,8 @@
 
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridPainter.h"
 #include "editor/MessageArea.h"

@@ -1,7 +1,7 @@
 #include "editor/GridPainter.h"
 
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 

@@ -6,7 +6,7 @@
 
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridClicks.h"
 #include "editor/GridPainter.h"

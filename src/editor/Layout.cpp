@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/Scrolling.h"
 
 int OuterWidthTwips(int clientWidthPx) { return (clientWidthPx + kFrameWidthAllowance) * kTwipsPerPixel; }

@@ -1,7 +1,7 @@
 #include "editor/Memo.h"
 
-#include "editor/Editor.h"
-#include "editor/LineBreaks.h"
+#include "model/Editor.h"
+#include "model/LineBreaks.h"
 #include "tools/OptionWords.h"
 
 void SetMemoByProgram(Editor& ed, const QString& text) {

@@ -1,8 +1,8 @@
 #include "editor/MessageArea.h"
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/GridPainter.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "editor/QtInput.h"
 #include "editor/Scrolling.h"
 #include "icons/QtPictures.h"

@@ -1,7 +1,7 @@
 #include "editor/Sheets.h"
 
 #include "compiler/Grammar.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "platform/Dialogs.h"
 #include "programfile/SheetText.h"

@@ -1,7 +1,7 @@
 #include "editor/StartUp.h"
 
 #include "compiler/Grammar.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
 #include "programfile/FileCommands.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 #include "programfile/Templates.h"
 #include "tools/DebugPanel.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/GridClicks.h"
 #include "editor/GridPainter.h"
 #include "editor/MessageArea.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 struct Editor;
 

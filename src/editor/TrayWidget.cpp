@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "editor/ImageWidget.h"
 #include "editor/QtInput.h"
 #include "editor/Tray.h"

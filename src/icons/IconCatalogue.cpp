@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "editor/Editor.h"
-#include "programfile/NumericValue.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
 
 namespace {
 

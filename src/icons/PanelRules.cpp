@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "icons/IconCatalogue.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "icons/PropertyPanel.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "icons/PanelRules.h"
 #include "icons/ValueLabels.h"

@@ -9,11 +9,11 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "editor/Colour.h"
-#include "editor/EditorState.h"
+#include "model/Colour.h"
+#include "model/EditorState.h"
 #include "editor/OverviewWidget.h"
-#include "editor/QtColour.h"
-#include "icons/PropertyPanelState.h"
+#include "model/QtColour.h"
+#include "model/PropertyPanelState.h"
 
 namespace {
 

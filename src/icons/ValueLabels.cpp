@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
 
 namespace {

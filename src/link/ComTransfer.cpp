@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "link/SerialLink.h"
 #include "link/SerialSetup.h"
 #include "platform/Dialogs.h"

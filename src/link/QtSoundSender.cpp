@@ -1,6 +1,6 @@
 #include "link/QtSoundSender.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "link/ToneEncoder.h"
 
 QtSoundSender::QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* owner,

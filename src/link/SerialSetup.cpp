@@ -1,11 +1,11 @@
 #include "link/SerialSetup.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "link/SerialLink.h"
 #include "link/UsbStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 #include "tools/Wait.h"
 
 namespace {

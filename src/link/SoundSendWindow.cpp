@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editor/LineBreaks.h"
+#include "model/LineBreaks.h"
 
 namespace {
 

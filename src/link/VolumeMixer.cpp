@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <iterator>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "platform/ProcessRunner.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Picture.h"
+#include "model/Picture.h"
 
 // The system clipboard, as far as pictures go.
 class Clipboard {

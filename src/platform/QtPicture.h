@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstring>
 
-#include "platform/Picture.h"
+#include "model/Picture.h"
 
 inline Picture PictureFromImage(const QImage& image) {
   if (image.isNull()) return {};

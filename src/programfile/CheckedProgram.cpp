@@ -1,6 +1,6 @@
 #include "programfile/CheckedProgram.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/Memo.h"
 #include "editor/Scrolling.h"
 #include "icons/IconCatalogue.h"

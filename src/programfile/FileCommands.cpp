@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 #include "editor/GridPainter.h"
 #include "editor/Memo.h"
 #include "editor/MessageArea.h"

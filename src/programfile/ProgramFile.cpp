@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "editor/Editor.h"
-#include "editor/LineBreaks.h"
+#include "model/Editor.h"
+#include "model/LineBreaks.h"
 #include "icons/IconCatalogue.h"
 #include "programfile/FileWrite.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 

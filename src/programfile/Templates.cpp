@@ -3,7 +3,7 @@
 #include <array>
 
 #include "compiler/Grammar.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "programfile/SheetText.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
 #include "screens/InfoBoxes.h"

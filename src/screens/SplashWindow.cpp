@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "editor/EditorState.h"
-#include "editor/LineBreaks.h"
+#include "model/EditorState.h"
+#include "model/LineBreaks.h"
 #include "icons/QtPictures.h"
 
 SplashWindow::SplashWindow(Screens& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {

@@ -1,6 +1,6 @@
 #include "screens/StartScreen.h"
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
 #include "screens/HelpScreen.h"

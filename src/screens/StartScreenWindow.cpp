@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "editor/ImageWidget.h"
 #include "screens/ScreenPictures.h"
 #include "screens/StartScreen.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRegion>
 
-#include "editor/EditorState.h"
-#include "editor/LineBreaks.h"
+#include "model/EditorState.h"
+#include "model/LineBreaks.h"
 #include "editor/TextBoxWidget.h"
 
 namespace {

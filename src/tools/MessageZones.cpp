@@ -1,7 +1,7 @@
 #include "tools/MessageZones.h"
 
 #include "compiler/AutoSend.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "link/Senders.h"
 #include "screens/InfoBoxes.h"
 #include "tools/Capture.h"

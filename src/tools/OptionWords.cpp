@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "editor/BlockBuffer.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "editor/Memo.h"
 #include "editor/SelectionEdit.h"
 #include "link/SerialSetup.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/EditorState.h"
-#include "programfile/NumericValue.h"
+#include "model/EditorState.h"
+#include "model/NumericValue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "compiler/Grammar.h"
 #include "compiler/GrammarStages.h"
 #include "compiler/SendProgram.h"
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "Fakes.h"
 #include "GridProgram.h"
 #include "support/RecordingView.h"

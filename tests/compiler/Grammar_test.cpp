@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "CompilerFixture.h"
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "programfile/FileCommands.h"
 
 namespace {

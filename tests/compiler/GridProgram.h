@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
 
 using Legend = std::map<char, QString>;

@@ -6,7 +6,7 @@
 
 #include "editor/BlockBuffer.h"
 #include "editor/BoxMarks.h"
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Sheets.h"
 #include "programfile/SheetText.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "editor/BoxMarks.h"
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "support/GridEditing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "editor/MessageArea.h"
 #include "programfile/FileCommands.h"
 #include "support/RecordingView.h"

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "editor/EditorWindow.h"
-#include "editor/LineBreaks.h"
+#include "model/LineBreaks.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"
 #include "link/ToneEncoder.h"

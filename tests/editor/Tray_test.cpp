@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "editor/Tray.h"
 #include "support/GridEditing.h"
 

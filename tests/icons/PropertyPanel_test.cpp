@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "editor/IconDrag.h"
 #include "editor/MessageArea.h"
 #include "icons/PropertyPanel.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "editor/Editor.h"
-#include "editor/LineBreaks.h"
+#include "model/Editor.h"
+#include "model/LineBreaks.h"
 #include "link/QtSoundSender.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"

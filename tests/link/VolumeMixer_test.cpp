@@ -8,7 +8,7 @@
 #include <deque>
 #include <memory>
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "editor/MessageArea.h"
 #include "editor/StartUp.h"
 #include "link/VolumeMixer.h"

@@ -7,7 +7,7 @@
 
 #include "editor/BoxMarks.h"
 #include "editor/GridPainter.h"
-#include "editor/LineBreaks.h"
+#include "model/LineBreaks.h"
 #include "editor/Memo.h"
 #include "editor/MessageArea.h"
 #include "editor/StartUp.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/Picture.h"
+#include "model/Picture.h"
 
 class PrinterChooser;
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "icons/PropertyPanelState.h"
-#include "icons/ValueLabelState.h"
-#include "link/UsbStatus.h"
+#include "model/PropertyPanelState.h"
+#include "model/ValueLabelState.h"
+#include "model/UsbStatusWindow.h"
 
 // Grid dimensions: the used grid is x 0..98, y 0..58; the arrays are one larger.
 inline constexpr int kGridCols = 99;
