@@ -4,7 +4,8 @@
 #include "compiler/SendProgram.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "platform/Dialogs.h"
 

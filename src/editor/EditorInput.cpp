@@ -5,7 +5,7 @@
 #include "editor/GridClicks.h"
 #include "editor/IconDrag.h"
 #include "editor/Memo.h"
-#include "editor/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "editor/Scrolling.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Sheets.h"

@@ -4,7 +4,7 @@
 #include "editor/BlockBuffer.h"
 #include "model/Editor.h"
 #include "editor/IconDrag.h"
-#include "editor/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "editor/Scrolling.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Tray.h"

@@ -9,7 +9,7 @@
 #include "model/Editor.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"

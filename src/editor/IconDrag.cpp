@@ -10,7 +10,7 @@
 #include "editor/EditorKeys.h"
 #include "editor/GridClicks.h"
 #include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"

@@ -2,7 +2,7 @@
 
 #include "compiler/Grammar.h"
 #include "model/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 #include "programfile/SheetText.h"
 

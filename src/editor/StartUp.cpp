@@ -2,7 +2,8 @@
 
 #include "compiler/Grammar.h"
 #include "model/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"

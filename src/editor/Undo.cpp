@@ -6,7 +6,8 @@
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "icons/ValueLabels.h"
 #include "platform/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "icons/PropertyPanel.h"
 
 #include "model/Editor.h"
-#include "editor/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "icons/PanelRules.h"
 #include "icons/ValueLabels.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
 #include "model/NumericValue.h"
-#include "tools/Wait.h"
+#include "model/Wait.h"
 
 namespace {
 

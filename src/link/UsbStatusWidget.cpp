@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "model/EditorState.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 
 UsbStatusWidget::UsbStatusWidget(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "model/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
 #include "platform/ProcessRunner.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/Picture.h"
+#include "platform/Picture.h"
 
 class PrinterChooser;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Picture.h"
+#include "platform/Picture.h"
 
 // The system clipboard, as far as pictures go.
 class Clipboard {

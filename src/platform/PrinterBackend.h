@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "model/Picture.h"
+#include "platform/Picture.h"
 
 // The system's printers, the current printer (which outlives every window) and one page
 // printed on it. Sizes and places are in twips (1440 per inch).

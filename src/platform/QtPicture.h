@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstring>
 
-#include "model/Picture.h"
+#include "platform/Picture.h"
 
 inline Picture PictureFromImage(const QImage& image) {
   if (image.isNull()) return {};

@@ -8,7 +8,7 @@
 #include <iconv.h>
 
 #include "model/Editor.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 #include "icons/IconCatalogue.h"
 #include "programfile/FileWrite.h"
 #include "model/NumericValue.h"

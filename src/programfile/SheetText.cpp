@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "model/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"

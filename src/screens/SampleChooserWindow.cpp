@@ -6,7 +6,7 @@
 
 #include "model/EditorState.h"
 #include "editor/ImageWidget.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 #include "screens/SampleChooser.h"
 #include "screens/ScreenPictures.h"
 

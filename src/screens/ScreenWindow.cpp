@@ -9,7 +9,7 @@
 #include "model/EditorState.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
-#include "screens/InfoBoxes.h"
+#include "tools/InfoBoxes.h"
 
 ScreenClient::ScreenClient(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/EditorState.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 #include "icons/QtPictures.h"
 
 SplashWindow::SplashWindow(Screens& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {

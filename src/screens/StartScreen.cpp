@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
 #include "screens/HelpScreen.h"
-#include "screens/InfoBoxes.h"
+#include "tools/InfoBoxes.h"
 #include "screens/SampleChooser.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
 
-#include "model/Picture.h"
+#include "platform/Picture.h"
 
 // The picture as the bytes of a Windows bitmap file: 24 bits per pixel, uncompressed, rows
 // from the bottom, each padded to four bytes. Empty for a null picture or one too large

@@ -12,7 +12,7 @@
 #include "tools/BitmapFile.h"
 #include "tools/PrintPlacement.h"
 #include "tools/PrinterChooser.h"
-#include "tools/Wait.h"
+#include "model/Wait.h"
 
 namespace {
 

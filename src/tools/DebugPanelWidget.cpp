@@ -5,8 +5,8 @@
 #include <QRegion>
 
 #include "model/EditorState.h"
-#include "model/LineBreaks.h"
-#include "editor/TextBoxWidget.h"
+#include "platform/LineBreaks.h"
+#include "model/TextBoxWidget.h"
 
 namespace {
 constexpr int kButtonWidth = 66;

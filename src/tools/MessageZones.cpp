@@ -3,7 +3,7 @@
 #include "compiler/AutoSend.h"
 #include "model/Editor.h"
 #include "link/Senders.h"
-#include "screens/InfoBoxes.h"
+#include "tools/InfoBoxes.h"
 #include "tools/Capture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "editor/ImageWidget.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "editor/TextBoxWidget.h"
+#include "model/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
 #include "link/UsbStatusWidget.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/Colour.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "programfile/FileCommands.h"
 #include "support/RecordingView.h"
 

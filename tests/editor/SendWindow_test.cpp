@@ -15,7 +15,7 @@
 #include "compiler/Grammar.h"
 #include "model/Colour.h"
 #include "editor/EditorWindow.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"
 #include "link/ToneEncoder.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "model/MessageArea.h"
 #include "model/Colour.h"
 #include "editor/Tray.h"
 #include "support/GridEditing.h"

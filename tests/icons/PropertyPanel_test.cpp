@@ -4,7 +4,8 @@
 
 #include "model/Colour.h"
 #include "editor/IconDrag.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "icons/PropertyPanel.h"
 #include "support/RecordingView.h"
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "model/Editor.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 #include "link/QtSoundSender.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "model/Colour.h"
-#include "editor/MessageArea.h"
+#include "model/MessageArea.h"
 #include "editor/StartUp.h"
 #include "link/VolumeMixer.h"
 #include "platform/ProcessRunner.h"

@@ -8,7 +8,7 @@
 #include "editor/GridClicks.h"
 #include "editor/GridPainter.h"
 #include "editor/IconDrag.h"
-#include "editor/MessageArea.h"
+#include "editor/BoxMarks.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"

@@ -8,7 +8,7 @@
 #include "support/PassingProgram.h"
 #include "support/RecordingDialogs.h"
 #include "tools/MessageZones.h"
-#include "tools/OptionWords.h"
+#include "editor/OptionWords.h"
 #include "editor/Memo.h"
 #include "ToolFakes.h"
 

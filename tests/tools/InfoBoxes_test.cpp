@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "screens/InfoBoxes.h"
+#include "tools/InfoBoxes.h"
 #include "support/FakeMemoryStatus.h"
 #include "support/RecordingDialogs.h"
 

@@ -7,16 +7,15 @@
 
 #include "editor/BoxMarks.h"
 #include "editor/GridPainter.h"
-#include "model/LineBreaks.h"
+#include "platform/LineBreaks.h"
 #include "editor/Memo.h"
-#include "editor/MessageArea.h"
 #include "editor/StartUp.h"
 #include "link/support/ScriptedPort.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
-#include "tools/OptionWords.h"
+#include "editor/OptionWords.h"
 
 namespace {
 

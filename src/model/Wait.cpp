@@ -1,4 +1,4 @@
-#include "tools/Wait.h"
+#include "model/Wait.h"
 
 #include "model/Editor.h"
 #include "platform/Clock.h"

@@ -1,4 +1,4 @@
-#include "tools/OptionWords.h"
+#include "editor/OptionWords.h"
 
 #include <cstdint>
 
