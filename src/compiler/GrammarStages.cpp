@@ -45,7 +45,7 @@ Connections FindConnections(const EditorState& s, int cell) {
       c.dangling = true;
     } else {
       c.connected[d] = true;
-      c.neighbour[d] = far % 1000;
+      c.neighbour[d] = PictureIcon(far);
       ++c.count;
     }
   }

@@ -72,8 +72,8 @@ void CopyBlock(Editor& ed) {
     const int v = s.Pic[x][y];
     if (v == kLine) {
       lines += QString::number(offset) + u',';
-    } else if (v != kEmpty && IsIconNumber(v % 1000)) {
-      AppendRecord(icons, offset, s.Palam[v % 1000]);
+    } else if (v != kEmpty && IsIconNumber(PictureIcon(v))) {
+      AppendRecord(icons, offset, s.Palam[PictureIcon(v)]);
     }
   });
   buffer[0] = lines + QStringLiteral("END");
@@ -103,8 +103,8 @@ bool CutBlock(Editor& ed) {
       DrawGridCell(ed, x, y, kWhite);
       changed = true;
     } else if (v != kEmpty) {
-      const int kind = v / 1000;
-      const int n = v % 1000;
+      const int kind = PictureKind(v);
+      const int n = PictureIcon(v);
       if (kind == kBegin || kind == kEnd || !IsIconNumber(n)) return;
       AppendRecord(icons, offset, s.Palam[n]);
       SetIconVisible(ed, n, false);

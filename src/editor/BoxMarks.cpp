@@ -86,7 +86,7 @@ void Timer2_Timer(Editor& ed) {
         if (lineOrEmpty) {
           DrawGridCell(ed, x, y, kOrange);
         } else {
-          SetIconVisible(ed, v % 1000, true);
+          SetIconVisible(ed, PictureIcon(v), true);
           if (s.C[x][y] == 2) s.C[x][y] = 0;
         }
       } else {
@@ -94,7 +94,7 @@ void Timer2_Timer(Editor& ed) {
           DrawGridCell(ed, x, y, kWhite);
           if (s.C[x][y] == 2) s.C[x][y] = 0;
         } else {
-          SetIconVisible(ed, v % 1000, false);
+          SetIconVisible(ed, PictureIcon(v), false);
         }
       }
     }
@@ -137,7 +137,7 @@ void ClearCellSelection(Editor& ed) {
       DrawGridCell(ed, x, y, kWhite);
       const int v = s.Pic[x][y];
       if (v != kLine && v != kEmpty) {
-        SetIconVisible(ed, v % 1000, true);
+        SetIconVisible(ed, PictureIcon(v), true);
         RefreshParamInput(ed, x, y);
       }
     }

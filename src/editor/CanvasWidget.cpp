@@ -9,6 +9,7 @@
 
 #include "model/Colour.h"
 #include "model/EditorState.h"
+#include "model/Grid.h"
 #include "model/QtColour.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
@@ -16,9 +17,9 @@
 namespace {
 
 // Canvas size: 50 × 30 icon pitches, ending just after the last outline.
-constexpr int kCanvasWidth = 2941;
-constexpr int kCanvasHeight = 1761;
-constexpr int kIconSize = 48;
+constexpr int kCanvasWidth = (kCanvasPitchesX - 1) * kCellPitch + kIconOutline + 1;
+constexpr int kCanvasHeight = (kCanvasPitchesY - 1) * kCellPitch + kIconOutline + 1;
+constexpr int kIconSize = kIconCell;
 
 // The value labels' captions: a 12-pixel gothic, so three half-width characters fill a
 // label (the number box takes three).
@@ -56,8 +57,8 @@ void CanvasWidget::fill(int left, int top, int right, int bottom, uint32_t bgr) 
 void CanvasWidget::drawGridOutlines() {
   QPainter p(&image_);
   p.setPen(ToQColor(kButtonShadow));
-  for (int i = 0; i < 50; ++i)
-    for (int j = 0; j < 30; ++j) p.drawRect(59 * i, 59 * j, 49, 49);
+  for (int i = 0; i < kCanvasPitchesX; ++i)
+    for (int j = 0; j < kCanvasPitchesY; ++j) p.drawRect(kCellPitch * i, kCellPitch * j, kIconOutline, kIconOutline);
   update();
 }
 

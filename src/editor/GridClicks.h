@@ -9,8 +9,8 @@ struct GridCell {
   bool operator==(const GridCell&) const = default;
 };
 
-// The cell under a canvas position in twips. Within each 59-pixel pitch, pixels 0..48
-// belong to the icon column (row) and 49..58 to the line column (row) after it. Positions on
+// The cell under a canvas position in twips. Within each pitch (model/Grid.h) the icon's
+// outline belongs to the icon column (row), the rest to the line column (row) after it. Positions on
 // the canvas give x 0..99 and y 0..59; the last pixel column and row (x 99, y 59) and any
 // position off the canvas lie outside the grid (see IsGridCell).
 GridCell CellAt(int X, int Y);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/Grid.h"
+
 struct Editor;
 
-// The canvas spans 50 × 59 by 30 × 59 pixels; the overview maps it onto 2360 × 990 twips
-// at (250, 430) in the bottom panel.
-inline constexpr int kCanvasSpanX = 2950;
-inline constexpr int kCanvasSpanY = 1770;
+// The canvas spans its 50 × 30 pitches; the overview maps it onto 2360 × 990 twips at
+// (250, 430) in the bottom panel.
+inline constexpr int kCanvasSpanX = kCanvasPitchesX * kCellPitch;
+inline constexpr int kCanvasSpanY = kCanvasPitchesY * kCellPitch;
 inline constexpr int kOverviewWidth = 2360;
 inline constexpr int kOverviewHeight = 990;
 inline constexpr int kOverviewLeft = 250;

@@ -67,7 +67,7 @@ void FillSelection(Editor& ed, int kind) {
         if (EnsureIconCapacity(ed, QStringLiteral("アイコン選択"))) break;
         const int n = s.DrowPoint;
         s.C[x][y] = 2;
-        s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+        s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
         s.Palam[n] = iconCatalogue().IconDefaultPalam[kind];
         ShowIconAt(ed, x, y);
         s.Z[n] = CellNumber(x, y);
@@ -76,14 +76,14 @@ void FillSelection(Editor& ed, int kind) {
         CheckIconCapacity(ed);
       } else {
         s.C[x][y] = 2;
-        const int old = s.Pic[x][y] / 1000;
-        const int n = s.Pic[x][y] % 1000;
+        const int old = PictureKind(s.Pic[x][y]);
+        const int n = PictureIcon(s.Pic[x][y]);
         if (n < 0 || n >= kMaxIcons) continue;
         if (old == kBegin || old == kEnd) {
           ShowStatusMessage(ed, QStringLiteral("開始、終了がある所にアイコンは置けません"));
           s.brink = 2;
         } else if (!(kind == 25 && boxed)) {
-          s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+          s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
           s.Palam[n] = iconCatalogue().IconDefaultPalam[kind];
           ShowIconAt(ed, x, y);
           ClearPropertyArea(ed);

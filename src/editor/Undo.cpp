@@ -113,7 +113,7 @@ void 前詰め_Click(Editor& ed) {
     if (IsGridCell(s.Z[i])) {
       const int x = CellX(s.Z[i]);
       const int y = CellY(s.Z[i]);
-      s.Pic[x][y] = static_cast<int16_t>((s.Pic[x][y] / 1000) * 1000 + i);
+      s.Pic[x][y] = static_cast<int16_t>(PictureCode(PictureKind(s.Pic[x][y]), i));
       ShowIconAt(ed, x, y);
     }
     ShowIconLabels(ed, i);

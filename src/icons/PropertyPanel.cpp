@@ -18,7 +18,7 @@ int IconAt(const EditorState& s, int x, int y) {
   if (x < 0 || x >= kGridCols || y < 0 || y >= kGridRows) return -1;
   const int v = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)];
   if (v < 0 || v == kLine) return -1;
-  const int n = v % 1000;
+  const int n = PictureIcon(v);
   return n < kIconSlots ? n : -1;
 }
 
@@ -35,7 +35,7 @@ void ShowIconProperties(Editor& ed, int x, int y) {
     ClearPropertyArea(ed);
     return;
   }
-  const int kind = ed.st.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
+  const int kind = PictureKind(ed.st.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)]);
   PresetPanel(ed.st.ui.panel, kind, ed.st.Palam[static_cast<size_t>(n)]);
   if (ed.st.ui.panel.設定.visible) ed.st.ui.panel.shownCell = CellNumber(x, y);
   Publish(ed);
@@ -77,7 +77,7 @@ void ApplyIconProperties(Editor& ed, int x, int y) {
   const int n = IconAt(s, x, y);
   if (n < 0) return;
   QString& palam = s.Palam[static_cast<size_t>(n)];
-  const int kind = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
+  const int kind = PictureKind(s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)]);
   const RebuiltPalam r = RebuildPalam(kind, palam, s.ui.panel);
   s.ui.panel.数値入力.text = r.numberText;
   if (r.palam != palam) {

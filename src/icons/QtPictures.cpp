@@ -2,6 +2,7 @@
 
 #include "editor/Tray.h"
 #include "icons/PictureTools.h"
+#include "model/Grid.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -31,7 +32,7 @@ const QColor kNoRed(0xD9, 0x34, 0x34);
 const QColor kStopRed(0xD7, 0x26, 0x26);
 const QColor kInk(0x26, 0x2B, 0x33);
 
-constexpr int kFace = 48;
+constexpr int kFace = kIconCell;
 // The symbol lives above this row; below it is the calm band the value labels sit on.
 constexpr int kBandTop = 34;
 

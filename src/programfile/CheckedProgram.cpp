@@ -34,7 +34,7 @@ int PlaceProgram(GridModel& g, const CheckedProgram& p, const PlaceOptions& o) {
     const bool room = o.mayPlaceIcon ? o.mayPlaceIcon() : g.DrowPoint < kMaxIcons;
     if (!room || g.DrowPoint < 0 || g.DrowPoint >= kMaxIcons) break;
     const int n = g.DrowPoint;
-    g.Pic[x][y] = static_cast<int16_t>(r.kind * 1000 + n);
+    g.Pic[x][y] = static_cast<int16_t>(PictureCode(r.kind, n));
     g.Z[n] = CellNumber(x, y);
     g.Palam[n] = r.palam;
     ++g.DrowPoint;

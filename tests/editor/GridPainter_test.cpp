@@ -52,7 +52,7 @@ TEST(DrawGridCell, OutsideTheArraysPaintsNothing) {
 
 TEST(ShowIconAt, PlacesThePictureOfTheKindAtTheCell) {
   TestEditor t;
-  t.ed.st.Pic[6][4] = 12 * 1000 + 5;
+  t.ed.st.Pic[6][4] = PictureCode(12, 5);
   ShowIconAt(t.ed, 6, 4);
   const IconPicture& d = t.ed.st.ui.drow[5];
   EXPECT_TRUE(d.visible);

@@ -57,7 +57,7 @@ struct Words : ::testing::Test {
   // An icon of the kind of `palam` on icon cell (x, y) with the next number.
   int Place(int x, int y, const QString& palam) {
     const int n = s().DrowPoint++;
-    s().Pic[x][y] = static_cast<int16_t>(palam.left(2).toInt() * 1000 + n);
+    s().Pic[x][y] = static_cast<int16_t>(PictureCode(palam.left(2).toInt(), n));
     s().Z[n] = CellNumber(x, y);
     s().Palam[n] = palam;
     ShowIconAt(t.ed, x, y);
@@ -226,7 +226,7 @@ TEST_F(Words, TheBlockWordsCopyPasteAndCutTheBoxAndMarkTheSheet) {
   // on (10, 8), one column right of the mark.
   MarkBoxCorner(t.ed, 9, 8);
   RunWordOnCheckedSheet(QStringLiteral("clip_wrx"));
-  EXPECT_EQ(s().Pic[10][8] / 1000, 0);
+  EXPECT_EQ(PictureKind(s().Pic[10][8]), 0);
   EXPECT_EQ(s().Pic[11][8], kLine);
   EXPECT_EQ(s().SheetModified[0], 1);
   EXPECT_TRUE(CheckWasReset()) << "a paste needs a fresh check";

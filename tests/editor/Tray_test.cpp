@@ -69,7 +69,7 @@ TEST_F(TrayPress, AFillPutsIconsLinesAndBeepsForCorners) {
   s().C[7][7] = 1;                    // a corner
   CheckPassedAndSaved();
   Tray(0);
-  EXPECT_EQ(s().Pic[6][6], 0 * 1000 + 2);
+  EXPECT_EQ(s().Pic[6][6], PictureCode(0, 2));
   EXPECT_EQ(s().Palam[2], QStringLiteral("00 1=中 &H00FFFFFF"));
   EXPECT_EQ(s().Z[2], CellNumber(6, 6));
   EXPECT_EQ(s().DrowPoint, 3);
@@ -120,7 +120,7 @@ TEST_F(TrayPress, TheJointLeavesTheIconsOfABoxAsTheyAre) {
     Click(9, 9, 2);
     ASSERT_EQ(s().BoxCols, 7);
     Tray(kind);
-    EXPECT_EQ(s().Pic[6][6], (kind == 25 ? 3 : 24) * 1000 + n);
+    EXPECT_EQ(s().Pic[6][6], PictureCode(kind == 25 ? 3 : 24, n));
     EXPECT_EQ(s().BoxCols, 0);
   }
   // Without a box the joint changes a selected icon like any kind.
@@ -129,7 +129,7 @@ TEST_F(TrayPress, TheJointLeavesTheIconsOfABoxAsTheyAre) {
   ClickIcon(n);
   ASSERT_EQ(s().C[6][6], 1);
   Tray(25);
-  EXPECT_EQ(s().Pic[6][6], 25 * 1000 + n);
+  EXPECT_EQ(s().Pic[6][6], PictureCode(25, n));
 }
 
 TEST_F(TrayPress, AFillAtTheIconLimitIsRefusedWithItsOwnTitle) {

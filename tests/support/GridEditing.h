@@ -53,7 +53,7 @@ struct GridEditing : ::testing::Test {
   // Puts an icon of `kind` on icon cell (x, y) with the next number, as a load does.
   int Place(int kind, int x, int y, const QString& palam = {}) {
     const int n = s().DrowPoint++;
-    s().Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+    s().Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
     s().Z[n] = CellNumber(x, y);
     s().Palam[n] = palam.isEmpty() ? iconCatalogue().IconDefaultPalam[kind] : palam;
     ShowIconAt(t.ed, x, y);
