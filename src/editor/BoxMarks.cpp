@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Colour.h"
+#include "model/TrayPlaces.h"
 #include "model/Editor.h"
 #include "editor/GridClicks.h"
 #include "editor/GridPainter.h"
@@ -73,7 +74,7 @@ void Timer2_Timer(Editor& ed) {
   EditorState& s = ed.st;
   s.BlinkPhase = 1 - s.BlinkPhase;
   // Only tray kinds have a tray button to blink.
-  if (s.PaletteKind >= 0 && s.PaletteKind <= 25) {
+  if (s.PaletteKind >= 0 && s.PaletteKind < kTrayButtons) {
     s.ui.trayVisible[s.PaletteKind] = s.BlinkPhase == 1;
     ed.changed(UiPart::Tray);
   }
@@ -104,7 +105,7 @@ void Timer2_Timer(Editor& ed) {
 void ReleasePaletteIcon(Editor& ed) {
   const int k = ed.st.PaletteKind;
   ed.st.PaletteKind = -1;
-  if (k >= 0 && k <= 25) {
+  if (k >= 0 && k < kTrayButtons) {
     ed.st.ui.trayVisible[k] = true;
     ed.changed(UiPart::Tray);
   }

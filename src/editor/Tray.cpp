@@ -15,37 +15,6 @@
 #include "icons/ValueLabels.h"
 #include "platform/Beeper.h"
 
-namespace {
-
-constexpr int kColumns = 13;
-constexpr int kPitch = 480;
-constexpr int kLeft = 2940;
-constexpr int kTopRow = 450;
-constexpr int kBottomRow = 945;
-
-// Picture indices by column: motions, wait, merge and the joint on top; branches, answers,
-// loops, variables, LED and beep below.
-constexpr std::array<int, kColumns> kTop{32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 51, 45, 57};
-constexpr std::array<int, kColumns> kBottom{42, 43, 44, 47, 46, 48, 52, 49, 53, 50, 54, 55, 56};
-
-}  // namespace
-
-Placement TrayPicturePlace(int Index) {
-  for (int row = 0; row < 2; ++row) {
-    const auto& pictures = row == 0 ? kTop : kBottom;
-    for (int column = 0; column < kColumns; ++column) {
-      if (pictures[static_cast<size_t>(column)] != Index) continue;
-      Placement p;
-      p.left = kLeft + column * kPitch;
-      p.top = row == 0 ? kTopRow : kBottomRow;
-      p.width = column == kColumns - 1 ? 495 : 480;
-      p.height = row == 0 ? 480 : 495;
-      return p;
-    }
-  }
-  return {};
-}
-
 void FillSelection(Editor& ed, int kind) {
   EditorState& s = ed.st;
   const bool boxed = s.hasBox();
@@ -82,7 +51,7 @@ void FillSelection(Editor& ed, int kind) {
         if (old == kBegin || old == kEnd) {
           ShowStatusMessage(ed, QStringLiteral("開始、終了がある所にアイコンは置けません"));
           s.brink = 2;
-        } else if (!(kind == 25 && boxed)) {
+        } else if (!(kind == kinds::kConnector && boxed)) {
           s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
           s.Palam[n] = iconCatalogue().IconDefaultPalam[kind];
           ShowIconAt(ed, x, y);
@@ -112,7 +81,7 @@ void bmp_MouseDown(Editor& ed, int Index, int Button, int, int, int) {
   }
   const int kind = Index - kFirstTrayPicture;
   ResetMessageArea(ed);
-  if (s.PaletteKind >= 0 && s.PaletteKind <= 25) {
+  if (s.PaletteKind >= 0 && s.PaletteKind < kTrayButtons) {
     s.ui.trayVisible[static_cast<size_t>(s.PaletteKind)] = true;
     ed.changed(UiPart::Tray);
   }
