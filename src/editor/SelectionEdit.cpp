@@ -368,3 +368,16 @@ void 複写_MouseUp(Editor& ed, int Button, int, int, int) { CopySelection(ed, B
 void 移動_MouseUp(Editor& ed, int Button, int, int, int) { MoveSelection(ed, Button); }
 
 void 削除_MouseUp(Editor& ed, int Button, int, int, int) { DeleteSelection(ed, Button); }
+
+void 設定_Click(Editor& ed) {
+  EditorState& s = ed.st;
+  const int cell = s.e_click;
+  if (cell >= 0 && cell <= kMaxCell) {
+    const int x = CellX(cell);
+    const int y = CellY(cell);
+    // Only a panel that shows the marked icon has values to write into it.
+    if (s.ui.panel.設定.visible && s.ui.panel.shownCell == cell) ApplyIconProperties(ed, x, y);
+    s.C[static_cast<size_t>(x)][static_cast<size_t>(y)] = 2;
+  }
+  解除_Click(ed);
+}

@@ -1,7 +1,6 @@
 #include "icons/PropertyPanel.h"
 
 #include "model/Editor.h"
-#include "editor/BoxMarks.h"
 #include "icons/PanelRules.h"
 #include "icons/ValueLabels.h"
 
@@ -86,17 +85,4 @@ void ApplyIconProperties(Editor& ed, int x, int y) {
   }
   ShowIconLabels(ed, n);
   Publish(ed);
-}
-
-void 設定_Click(Editor& ed) {
-  EditorState& s = ed.st;
-  const int cell = s.e_click;
-  if (cell >= 0 && cell <= kMaxCell) {
-    const int x = CellX(cell);
-    const int y = CellY(cell);
-    // Only a panel that shows the marked icon has values to write into it.
-    if (s.ui.panel.設定.visible && s.ui.panel.shownCell == cell) ApplyIconProperties(ed, x, y);
-    s.C[static_cast<size_t>(x)][static_cast<size_t>(y)] = 2;
-  }
-  解除_Click(ed);
 }

@@ -3,6 +3,7 @@
 // dimension, every pixel of the geometry and the picture code are spelled here and nowhere
 // else.
 
+#include <QtGlobal>
 #include <array>
 
 // Grid dimensions: the used grid is x 0..98, y 0..58; the arrays are one larger.
@@ -16,6 +17,9 @@ inline constexpr int kIconSlots = 101;  // Z, Palam, link table rows: 0..100
 inline constexpr int kEmpty = -1;
 inline constexpr int kLine = 999;
 inline constexpr int kTwipsPerPixel = 15;
+
+// Twips to the nearest pixel, as the widgets place what the model keeps in twips.
+inline int TwipsToPixels(int twips) { return qRound(twips / double(kTwipsPerPixel)); }
 
 template <typename T>
 using Grid = std::array<std::array<T, kPicRows>, kPicCols>;  // indexed [x][y]

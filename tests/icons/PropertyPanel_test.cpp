@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/SelectionEdit.h"
 #include "model/Colour.h"
 #include "editor/IconDrag.h"
 #include "model/MessageArea.h"
