@@ -11,7 +11,7 @@
 #include "editor/BoxMarks.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "editor/SelectionEdit.h"
 #include "icons/ValueLabels.h"
 

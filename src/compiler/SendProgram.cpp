@@ -1,12 +1,12 @@
 #include "compiler/SendProgram.h"
 
+#include "grid/Selection.h"
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
 #include "link/UsbStatus.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "link/Senders.h"
 #include "platform/Dialogs.h"
 #include "model/NumericValue.h"

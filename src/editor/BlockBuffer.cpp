@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "grid/Selection.h"
+#include "grid/GridEdits.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
@@ -42,7 +43,6 @@ void AppendRecord(QString& icons, int offset, const QString& palam) {
   icons += QString::number(offset) + u',' + SheetToken(palam) + u',';
 }
 
-bool IsIconNumber(int n) { return n >= 0 && n < kMaxIcons; }
 
 // Cut and copy end the same way: no mark, no box, an empty panel and the resting message.
 void EndBlockCommand(Editor& ed) {

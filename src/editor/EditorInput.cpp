@@ -1,11 +1,12 @@
 #include "editor/EditorInput.h"
 
+#include "grid/Selection.h"
+#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
 #include "model/Editor.h"
 #include "editor/GridClicks.h"
 #include "editor/IconDrag.h"
 #include "editor/Memo.h"
-#include "editor/BoxMarks.h"
 #include "editor/Scrolling.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Sheets.h"

@@ -1,10 +1,10 @@
 #include "editor/EditorKeys.h"
 
+#include "grid/Selection.h"
 #include "compiler/AutoSend.h"
 #include "editor/BlockBuffer.h"
 #include "model/Editor.h"
 #include "editor/IconDrag.h"
-#include "editor/BoxMarks.h"
 #include "editor/Scrolling.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Tray.h"

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "grid/Selection.h"
+#include "grid/GridEdits.h"
 #include "compiler/AutoSend.h"
 #include "compiler/Grammar.h"
 #include "compiler/SendProgram.h"
@@ -23,7 +25,6 @@
 #include "editor/ImageWidget.h"
 #include "editor/Layout.h"
 #include "platform/LineBreaks.h"
-#include "editor/BoxMarks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
 #include "editor/SelectionEdit.h"

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grid/Selection.h"
+#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "editor/EditorKeys.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "model/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"

@@ -15,8 +15,6 @@ struct GridCell {
 // position off the canvas lie outside the grid (see IsGridCell).
 GridCell CellAt(int X, int Y);
 
-// True for the cells of the used grid, x 0..98 and y 0..58.
-constexpr bool IsGridCell(int x, int y) { return x >= 0 && x <= 98 && y >= 0 && y <= 58; }
 
 // The canvas 編集エリア: presses, moves and releases that do not land on an icon picture,
 // and the keys while the canvas has the focus. Button 1 left, 2 right, 4 middle; Shift

@@ -4,12 +4,13 @@
 #include <optional>
 #include <utility>
 
+#include "grid/Selection.h"
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
 #include "model/Editor.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "model/MessageArea.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-bool IsIconNumber(int n) { return n >= 0 && n < kMaxIcons; }
 
 // The number of the icon held in cell (x, y), or -1 when the cell holds no icon.
 int IconNumberAt(const EditorState& s, int x, int y) {

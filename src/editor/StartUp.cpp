@@ -1,9 +1,9 @@
 #include "editor/StartUp.h"
 
+#include "grid/Selection.h"
 #include "compiler/Grammar.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "grid/Selection.h"
+#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"

@@ -21,6 +21,12 @@ inline constexpr int kTwipsPerPixel = 15;
 // Twips to the nearest pixel, as the widgets place what the model keeps in twips.
 inline int TwipsToPixels(int twips) { return qRound(twips / double(kTwipsPerPixel)); }
 
+// The cells of the used grid, x 0..98 and y 0..58, and their numbers 0..kMaxCell.
+constexpr bool IsGridCell(int x, int y) { return x >= 0 && x < kGridCols && y >= 0 && y < kGridRows; }
+constexpr bool IsCellNumber(int cell) { return cell >= 0 && cell <= kMaxCell; }
+// The icon numbers 0..99 that a picture code may carry.
+constexpr bool IsIconNumber(int n) { return n >= 0 && n < kMaxIcons; }
+
 template <typename T>
 using Grid = std::array<std::array<T, kPicRows>, kPicCols>;  // indexed [x][y]
 

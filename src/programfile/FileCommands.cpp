@@ -2,13 +2,14 @@
 
 #include <QFileInfo>
 
+#include "grid/Selection.h"
+#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "editor/Memo.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
 #include "icons/PropertyPanel.h"

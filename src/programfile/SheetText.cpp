@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "grid/Selection.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"

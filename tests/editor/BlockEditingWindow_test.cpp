@@ -10,7 +10,7 @@
 #include "editor/BlockBuffer.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "editor/ImageWidget.h"
 #include "icons/ValueLabels.h"
 #include "support/OpenWindow.h"

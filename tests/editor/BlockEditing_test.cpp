@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "editor/BlockBuffer.h"
+#include "grid/GridEdits.h"
+#include "grid/Selection.h"
 #include "editor/BoxMarks.h"
 #include "model/Colour.h"
 #include "editor/SelectionEdit.h"

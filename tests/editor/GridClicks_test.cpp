@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "editor/BoxMarks.h"
 #include "model/Colour.h"
+#include "grid/Selection.h"
 #include "support/GridEditing.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "editor/BoxMarks.h"
-#include "editor/GridPainter.h"
+#include "grid/Selection.h"
+#include "grid/GridPainter.h"
 #include "platform/LineBreaks.h"
 #include "editor/Memo.h"
 #include "editor/StartUp.h"

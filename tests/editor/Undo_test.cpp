@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
+#include "grid/GridEdits.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "support/RecordingDialogs.h"

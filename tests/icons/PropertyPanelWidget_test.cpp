@@ -21,7 +21,7 @@
 #include "editor/BottomPanelWidget.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "editor/OverviewWidget.h"
 #include "icons/PropertyPanel.h"
 #include "icons/PropertyPanelWidget.h"

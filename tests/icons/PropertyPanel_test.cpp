@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "editor/SelectionEdit.h"
+#include "grid/Selection.h"
 #include "model/Colour.h"
 #include "editor/IconDrag.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "icons/PropertyPanel.h"
 #include "support/RecordingView.h"
 

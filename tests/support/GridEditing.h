@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "grid/Selection.h"
 #include "compiler/Grammar.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "editor/IconDrag.h"
-#include "editor/BoxMarks.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
 #include "programfile/FileCommands.h"
 #include "support/RecordingView.h"

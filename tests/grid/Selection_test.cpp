@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/Colour.h"
+#include "grid/Selection.h"
 #include "model/MessageArea.h"
-#include "editor/BoxMarks.h"
 #include "programfile/FileCommands.h"
 #include "support/RecordingView.h"
 

@@ -1,4 +1,4 @@
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 
 #include "model/Colour.h"
 #include "model/Editor.h"
