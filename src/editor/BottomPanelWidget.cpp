@@ -11,7 +11,6 @@
 #include "platform/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "model/QtColour.h"
 #include "model/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
