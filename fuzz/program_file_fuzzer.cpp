@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editor/ProgramLoad.h"
 #include "FuzzCheck.h"
 #include "model/Editor.h"
 #include "programfile/ProgramFile.h"

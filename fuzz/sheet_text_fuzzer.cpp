@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include "editor/ProgramLoad.h"
 #include "FuzzCheck.h"
 #include "model/Editor.h"
 #include "programfile/SheetText.h"

@@ -40,7 +40,7 @@
 #include "link/UsbStatusWidget.h"
 #include "link/VolumeMixer.h"
 #include "platform/QtPicture.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "platform/SerialDeviceWatcher.h"
 #include "tools/Capture.h"
 #include "tools/InfoBoxes.h"

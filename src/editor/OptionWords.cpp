@@ -1,3 +1,4 @@
+#include "editor/ProgramLoad.h"
 #include "editor/OptionWords.h"
 
 #include <cstdint>

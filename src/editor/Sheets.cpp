@@ -1,3 +1,4 @@
+#include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 
 #include "compiler/Grammar.h"

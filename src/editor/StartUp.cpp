@@ -1,3 +1,4 @@
+#include "editor/ProgramLoad.h"
 #include "editor/StartUp.h"
 
 #include "grid/Selection.h"
@@ -10,7 +11,7 @@
 #include "link/SerialSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "model/NumericValue.h"
 #include "programfile/Templates.h"
 #include "tools/DebugPanel.h"

@@ -2,7 +2,7 @@
 
 #include "CompilerFixture.h"
 #include "model/Colour.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "editor/ProgramLoad.h"
 #include "editor/BoxMarks.h"
 #include "grid/Selection.h"
 #include "grid/GridPainter.h"

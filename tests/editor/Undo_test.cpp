@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/ProgramLoad.h"
 #include "grid/GridPainter.h"
 #include "grid/GridEdits.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "support/RecordingDialogs.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingView.h"
 

@@ -2,7 +2,7 @@
 
 #include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "support/RecordingView.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "model/Colour.h"
 #include "grid/Selection.h"
 #include "model/MessageArea.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "support/RecordingView.h"
 
 namespace {

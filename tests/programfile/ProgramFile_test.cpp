@@ -8,9 +8,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "support/RecordingView.h"
 

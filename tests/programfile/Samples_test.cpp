@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "editor/ProgramLoad.h"
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
 #include "editor/Sheets.h"

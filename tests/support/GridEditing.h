@@ -12,7 +12,7 @@
 #include "editor/Tray.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 

@@ -1,4 +1,5 @@
-#include "programfile/FileCommands.h"
+#include "editor/ProgramLoad.h"
+#include "editor/FileCommands.h"
 
 #include <QFileInfo>
 
