@@ -22,7 +22,7 @@ namespace {
 
 
 // The number of the icon held in cell (x, y), or -1 when the cell holds no icon.
-int IconNumberAt(const EditorState& s, int x, int y) {
+int IconNumberAt(const GridModel& s, int x, int y) {
   if (!IsGridCell(x, y)) return -1;
   const int v = s.Pic[x][y];
   if (v == kEmpty || v == kLine || v < 0) return -1;
@@ -31,7 +31,7 @@ int IconNumberAt(const EditorState& s, int x, int y) {
 }
 
 // The cell of icon n: the first in column order that holds it.
-std::optional<GridCell> FindIconCell(const EditorState& s, int n) {
+std::optional<GridCell> FindIconCell(const GridModel& s, int n) {
   for (int x = 0; x < kGridCols; ++x)
     for (int y = 0; y < kGridRows; ++y)
       if (IconNumberAt(s, x, y) == n) return GridCell{x, y};

@@ -13,7 +13,7 @@ void Publish(Editor& ed) {
 }
 
 // The icon held at (x, y): its number, or -1 when the cell holds none.
-int IconAt(const EditorState& s, int x, int y) {
+int IconAt(const GridModel& s, int x, int y) {
   if (x < 0 || x >= kGridCols || y < 0 || y >= kGridRows) return -1;
   const int v = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)];
   if (v < 0 || v == kLine) return -1;
