@@ -1,7 +1,7 @@
 #include "compiler/GrammarStages.h"
 
-#include "model/Colour.h"
 #include "icons/IconCatalogue.h"
+#include "model/Colour.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/EditorState.h"
 #include "icons/IconCatalogue.h"
+#include "model/EditorState.h"
 
 using LinkTable = std::array<std::array<int16_t, 11>, kIconSlots>;
 

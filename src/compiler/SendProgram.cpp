@@ -1,15 +1,15 @@
 #include "compiler/SendProgram.h"
 
-#include "grid/Selection.h"
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
+#include "grid/Selection.h"
+#include "link/Senders.h"
 #include "link/UsbStatus.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"
-#include "link/Senders.h"
-#include "platform/Dialogs.h"
 #include "model/NumericValue.h"
+#include "platform/Dialogs.h"
 
 namespace {
 

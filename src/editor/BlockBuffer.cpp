@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "grid/Selection.h"
-#include "grid/GridEdits.h"
-#include "model/Colour.h"
-#include "model/Editor.h"
 #include "editor/GridClicks.h"
-#include "grid/GridPainter.h"
-#include "model/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Beeper.h"
 #include "programfile/CheckedProgram.h"
 #include "programfile/SheetText.h"

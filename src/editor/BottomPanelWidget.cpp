@@ -5,16 +5,16 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
-#include "model/EditorState.h"
-#include "model/QtColour.h"
 #include "editor/ImageWidget.h"
-#include "platform/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "model/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
+#include "model/QtColour.h"
+#include "model/TextBoxWidget.h"
+#include "platform/LineBreaks.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "grid/Selection.h"
-#include "model/Colour.h"
-#include "model/TrayPlaces.h"
-#include "model/Editor.h"
+#include "compiler/Grammar.h"
 #include "editor/GridClicks.h"
 #include "grid/GridPainter.h"
-#include "model/MessageArea.h"
-#include "compiler/Grammar.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
+#include "model/TrayPlaces.h"
 
 void MarkBoxCorner(Editor& ed, int x, int y) {
   if (!IsGridCell(x, y)) return;

@@ -1,9 +1,6 @@
 #include "editor/EditorInput.h"
 
-#include "grid/Selection.h"
-#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
-#include "model/Editor.h"
 #include "editor/GridClicks.h"
 #include "editor/IconDrag.h"
 #include "editor/Memo.h"
@@ -12,7 +9,10 @@
 #include "editor/Sheets.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/Selection.h"
 #include "icons/PropertyPanel.h"
+#include "model/Editor.h"
 #include "tools/DebugPanel.h"
 #include "tools/MessageZones.h"
 

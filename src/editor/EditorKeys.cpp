@@ -1,15 +1,15 @@
 #include "editor/EditorKeys.h"
 
-#include "grid/Selection.h"
 #include "compiler/AutoSend.h"
 #include "editor/BlockBuffer.h"
-#include "model/Editor.h"
 #include "editor/IconDrag.h"
 #include "editor/Scrolling.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
+#include "grid/Selection.h"
 #include "link/Senders.h"
+#include "model/Editor.h"
 #include "tools/Capture.h"
 
 namespace {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/Selection.h"
-#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
-#include "model/Colour.h"
-#include "model/Editor.h"
 #include "editor/EditorKeys.h"
-#include "grid/GridPainter.h"
-#include "model/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 #include "tools/Capture.h"
 

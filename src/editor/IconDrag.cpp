@@ -4,18 +4,18 @@
 #include <optional>
 #include <utility>
 
-#include "grid/Selection.h"
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
-#include "model/Editor.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridClicks.h"
-#include "grid/GridPainter.h"
-#include "model/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 
 namespace {

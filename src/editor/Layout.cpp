@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Editor.h"
 #include "editor/Scrolling.h"
+#include "model/Editor.h"
 
 int OuterWidthTwips(int clientWidthPx) { return (clientWidthPx + kFrameWidthAllowance) * kTwipsPerPixel; }
 int OuterHeightTwips(int clientHeightWithMenuPx) {

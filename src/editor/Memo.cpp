@@ -1,8 +1,8 @@
 #include "editor/Memo.h"
 
+#include "editor/OptionWords.h"
 #include "model/Editor.h"
 #include "platform/LineBreaks.h"
-#include "editor/OptionWords.h"
 
 void SetMemoByProgram(Editor& ed, const QString& text) {
   ed.st.ui.memo = text;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "editor/BlockBuffer.h"
-#include "model/Editor.h"
 #include "editor/Memo.h"
 #include "editor/SelectionEdit.h"
 #include "link/SerialSetup.h"
+#include "model/Editor.h"
 #include "programfile/Templates.h"
 #include "tools/DebugPanel.h"
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "model/EditorState.h"
 #include "editor/QtInput.h"
 #include "editor/Scrolling.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
 
 namespace {
 

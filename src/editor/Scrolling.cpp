@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/Editor.h"
 #include "editor/Layout.h"
+#include "model/Editor.h"
 #include "model/NumericValue.h"
 
 namespace {

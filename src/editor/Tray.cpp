@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "grid/Selection.h"
-#include "grid/GridEdits.h"
 #include "compiler/Grammar.h"
-#include "model/Colour.h"
-#include "model/Editor.h"
 #include "editor/GridClicks.h"
-#include "grid/GridPainter.h"
-#include "model/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Beeper.h"
 
 void FillSelection(Editor& ed, int kind) {

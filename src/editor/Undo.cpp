@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "grid/Selection.h"
 #include "compiler/Grammar.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
+#include "icons/ValueLabels.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
-#include "grid/GridPainter.h"
 #include "model/MessageArea.h"
-#include "icons/ValueLabels.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "grid/GridPainter.h"
 
-#include "model/Colour.h"
-#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 
 void DrawGridCell(Editor& ed, int x, int y, const QString& colour) {
   DrawGridCell(ed, x, y, ColourFromText(colour));

@@ -1,8 +1,8 @@
 #include "icons/PropertyPanel.h"
 
-#include "model/Editor.h"
 #include "icons/PanelRules.h"
 #include "icons/ValueLabels.h"
+#include "model/Editor.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/Colour.h"
 #include "model/EditorState.h"
 #include "model/Overview.h"
-#include "model/QtColour.h"
 #include "model/PropertyPanelState.h"
+#include "model/QtColour.h"
 
 namespace {
 

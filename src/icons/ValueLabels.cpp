@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "model/Grid.h"
 #include "model/PropertyPanelState.h"
-#include "model/ValueLabelState.h"
 #include "model/UsbStatusWindow.h"
+#include "model/ValueLabelState.h"
 
 // Menu items whose state the program changes.
 enum class MenuItem : int {

@@ -1,7 +1,7 @@
 #include "programfile/CheckedProgram.h"
 
-#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 
 namespace {
 

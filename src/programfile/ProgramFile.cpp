@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "model/Editor.h"
-#include "platform/LineBreaks.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
+#include "platform/LineBreaks.h"
 #include "programfile/FileRead.h"
 #include "programfile/FileWrite.h"
-#include "model/NumericValue.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 #include "model/NumericValue.h"
 
 namespace {

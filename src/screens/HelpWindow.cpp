@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "model/EditorState.h"
 #include "editor/ImageWidget.h"
+#include "model/EditorState.h"
 #include "platform/LineBreaks.h"
 #include "screens/HelpScreen.h"
 #include "screens/HelpTopics.h"

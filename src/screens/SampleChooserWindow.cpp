@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "model/EditorState.h"
 #include "editor/ImageWidget.h"
+#include "model/EditorState.h"
 #include "platform/LineBreaks.h"
 #include "screens/SampleChooser.h"
 #include "screens/ScreenPictures.h"

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "model/EditorState.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
 #include "tools/InfoBoxes.h"
 
 ScreenClient::ScreenClient(QWidget* parent) : QWidget(parent) {

@@ -4,8 +4,8 @@
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
 #include "screens/HelpScreen.h"
-#include "tools/InfoBoxes.h"
 #include "screens/SampleChooser.h"
+#include "tools/InfoBoxes.h"
 
 namespace {
 

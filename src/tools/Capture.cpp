@@ -4,15 +4,15 @@
 #include <cerrno>
 
 #include "model/Editor.h"
+#include "model/Wait.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterBackend.h"
 #include "programfile/FileWrite.h"
 #include "tools/BitmapFile.h"
-#include "tools/PrintPlacement.h"
 #include "tools/PrinterChooser.h"
-#include "model/Wait.h"
+#include "tools/PrintPlacement.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QRegion>
 
 #include "model/EditorState.h"
-#include "platform/LineBreaks.h"
 #include "model/TextBoxWidget.h"
+#include "platform/LineBreaks.h"
 
 namespace {
 constexpr int kButtonWidth = 66;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Editor.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 
 using Legend = std::map<char, QString>;
 

@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "editor/BlockBuffer.h"
-#include "grid/GridEdits.h"
-#include "grid/Selection.h"
 #include "editor/BoxMarks.h"
-#include "model/Colour.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Sheets.h"
+#include "grid/GridEdits.h"
+#include "grid/Selection.h"
+#include "model/Colour.h"
 #include "programfile/SheetText.h"
 #include "support/GridEditing.h"
 

@@ -7,14 +7,14 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "editor/ProgramLoad.h"
 #include "compiler/Grammar.h"
+#include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
-#include "editor/FileCommands.h"
 #include "programfile/OddPaths.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/Templates.h"

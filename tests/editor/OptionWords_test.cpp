@@ -5,19 +5,19 @@
 
 #include <functional>
 
-#include "editor/ProgramLoad.h"
 #include "editor/BoxMarks.h"
-#include "grid/Selection.h"
-#include "grid/GridPainter.h"
-#include "platform/LineBreaks.h"
 #include "editor/Memo.h"
+#include "editor/OptionWords.h"
+#include "editor/ProgramLoad.h"
 #include "editor/StartUp.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "link/support/ScriptedPort.h"
+#include "platform/LineBreaks.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
-#include "editor/OptionWords.h"
 
 namespace {
 

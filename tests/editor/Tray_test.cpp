@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "model/MessageArea.h"
-#include "model/Colour.h"
 #include "editor/Tray.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "support/GridEditing.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/ProgramLoad.h"
-#include "grid/GridPainter.h"
-#include "grid/GridEdits.h"
-#include "editor/Undo.h"
-#include "icons/IconCatalogue.h"
-#include "support/RecordingDialogs.h"
 #include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
+#include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "icons/IconCatalogue.h"
 #include "programfile/SheetText.h"
+#include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
 namespace {

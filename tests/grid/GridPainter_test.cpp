@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editor/FileCommands.h"
 #include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
-#include "editor/FileCommands.h"
 #include "support/RecordingView.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/Colour.h"
-#include "grid/Selection.h"
-#include "model/MessageArea.h"
 #include "editor/FileCommands.h"
+#include "grid/Selection.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "support/RecordingView.h"
 
 namespace {

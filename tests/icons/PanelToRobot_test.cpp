@@ -1,8 +1,8 @@
 // What 設定 stores is what the robot runs: a time written by the panel compiles to the
 // tenths of a second its label shows.
 
-#include "editor/SelectionEdit.h"
 #include "compiler/CompilerFixture.h"
+#include "editor/SelectionEdit.h"
 #include "icons/PropertyPanel.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "editor/IconDrag.h"
 #include "editor/SelectionEdit.h"
 #include "grid/Selection.h"
-#include "model/Colour.h"
-#include "editor/IconDrag.h"
-#include "model/MessageArea.h"
 #include "icons/PropertyPanel.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "support/RecordingView.h"
 
 namespace {

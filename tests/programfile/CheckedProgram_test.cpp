@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "editor/FileCommands.h"
 #include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
 #include "programfile/CheckedProgram.h"
-#include "editor/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingView.h"

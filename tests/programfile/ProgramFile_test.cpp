@@ -8,10 +8,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "editor/FileCommands.h"
 #include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
-#include "editor/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "support/RecordingView.h"
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "editor/ProgramLoad.h"
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 #include "editor/StartUp.h"
 #include "icons/IconCatalogue.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "editor/ProgramLoad.h"
-#include "grid/GridPainter.h"
-#include "editor/Undo.h"
-#include "icons/IconCatalogue.h"
 #include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
+#include "editor/Undo.h"
+#include "grid/GridPainter.h"
+#include "icons/IconCatalogue.h"
 #include "programfile/SheetText.h"
 #include "programfile/Templates.h"
 #include "support/RecordingView.h"

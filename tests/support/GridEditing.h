@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "grid/Selection.h"
 #include "compiler/Grammar.h"
+#include "editor/FileCommands.h"
 #include "editor/GridClicks.h"
-#include "grid/GridPainter.h"
 #include "editor/IconDrag.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
-#include "editor/FileCommands.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
