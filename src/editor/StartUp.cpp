@@ -163,10 +163,10 @@ bool Form_Load(Editor& ed, InstanceGuard* guard, const QString& commandLine, con
   return true;
 }
 
-QString ModifiedSheetsQuestion(const Editor& ed) {
+QString ModifiedSheetsQuestion(const SheetState& sheets) {
   QString lines;
   for (int n = 0; n < 4; ++n) {
-    if (ed.st.SheetModified[n] == 1)
+    if (sheets.SheetModified[n] == 1)
       lines += QStringLiteral("プログラム") + QString::number(n + 1) + QStringLiteral("は未更新です。よろしいですか？\r");
   }
   return lines;
@@ -179,7 +179,7 @@ bool WaitRunning(const Editor& ed) {
 bool Form_QueryUnload(Editor& ed, int unloadMode) {
   if (unloadMode == 1) return false;
   if (WaitRunning(ed)) return true;
-  const QString lines = ModifiedSheetsQuestion(ed);
+  const QString lines = ModifiedSheetsQuestion(ed.st);
   if (lines.isEmpty() || !ed.svc.dialogs) return false;
   Dialogs::Message m;
   m.text = lines;
