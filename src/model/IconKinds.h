@@ -43,8 +43,6 @@ inline constexpr int kUnused28 = 28;
 inline constexpr int kBegin = ::kBegin;
 inline constexpr int kEnd = ::kEnd;
 
-// The eight motions, forward to left spin, in the order their opcodes run.
-inline constexpr bool IsMotion(int k) { return k >= kForward && k <= kLeftSpin; }
 inline constexpr bool IsBranch(int k) { return k >= kLightBranch && k <= kVariableBranch; }
 inline constexpr bool IsUnused(int k) { return k >= kUnused26 && k <= kUnused28; }
 }  // namespace kinds
