@@ -11,4 +11,3 @@ void MarkBoxCorner(Editor& ed, int x, int y);
 // While a box exists, a mark set after it is a destination: this removes that mark alone
 // (its cell back to white, nothing marked) and keeps the box with its corner.
 void ClearDestinationMark(Editor& ed);
-

@@ -4,7 +4,7 @@
 struct Editor;
 
 // The one-level undo snapshot, also the load buffer that sheets and files are read into
-// (programfile/CheckedProgram.h) before it is restored.
+// (editor/ProgramLoad.h) before it is restored.
 void TakeUndoSnapshot(Editor& ed);
 void RestoreUndoSnapshot(Editor& ed);
 void 戻す_Click(Editor& ed);

@@ -5,6 +5,7 @@ struct Editor;
 
 // The edits of the grid's icon numbers that every subsystem may need: the limit of 100
 // icons, and closing the gaps in their numbering.
+
 // True when no further icon may be created (the caller abandons its operation).
 bool EnsureIconCapacity(Editor& ed, const QString& title);
 void CheckIconCapacity(Editor& ed);

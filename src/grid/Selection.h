@@ -2,8 +2,8 @@
 
 struct Editor;
 
-// The selection: the blink of marked cells, cancelling it, and the icon description the
-// tray and a drag show in the message area.
+// The selection (C = 1) and the marks: the blink of marked cells, cancelling them, and the
+// icon description the tray and a drag show in the message area.
 void ShowIconDescription(Editor& ed, int kind);
 void Timer2_Timer(Editor& ed);
 void 解除_Click(Editor& ed);
