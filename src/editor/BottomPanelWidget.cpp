@@ -11,7 +11,6 @@
 #include "editor/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "editor/QtColour.h"
 #include "editor/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"

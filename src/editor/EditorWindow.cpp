@@ -26,7 +26,6 @@
 #include "editor/MessageArea.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "editor/QtColour.h"
 #include "editor/SelectionEdit.h"
 #include "editor/StartUp.h"
 #include "editor/TextBoxWidget.h"

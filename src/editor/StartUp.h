@@ -5,8 +5,6 @@
 struct Editor;
 class InstanceGuard;
 
-inline constexpr int RowStartCell(int i) { return i * 198; }
-
 // Menu captions and starting states as the window opens.
 void InitMenuState(Editor& ed);
 

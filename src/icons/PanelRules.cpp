@@ -76,11 +76,12 @@ void PresetVariables(PropertyPanelState& p, const std::array<QString, 4>& v, boo
   ApplyOperandRule(p);
 }
 
-// The value a list gives: its item, or the stored value when it shows nothing. Empty when
-// neither is usable in a parameter string.
+// The value a list gives: its item, or the stored value when it shows nothing and the
+// stored value is one of its items. Empty otherwise: a damaged value (a hand-edited file's
+// "=Ｂ", say) is never written back, so pressing 設定 again cannot make the string worse.
 QString ListValue(const PanelCombo& c, const QString& stored) {
   if (c.index >= 0) return c.text();
-  return stored.contains(u',') ? QString() : stored;
+  return c.items.contains(stored) ? stored : QString();
 }
 
 // " " and the colour token the string ends with, or white when its last piece is not one.

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -45,7 +46,43 @@ std::optional<int> Digits(const QString& field) {
   return n;
 }
 
+// The kernel's terminal drivers, for a system whose /proc does not list them: the fixed
+// device numbers of serial ports, USB serial adapters and pseudo-terminals.
+constexpr char kFixedTerminalDrivers[] =
+    "pty_slave /dev/ttyp 3 0-255 pty:slave\n"
+    "serial /dev/ttyS 4 0-255 serial\n"
+    "system /dev/tty 5 0-2 system\n"
+    "pty_slave /dev/pts 136 0-1048575 pty:slave\n"
+    "acm /dev/ttyACM 166 0-255 serial\n"
+    "usbserial /dev/ttyUSB 188 0-511 serial\n";
+
+QByteArray TerminalDriverTable() {
+  QFile f(QStringLiteral("/proc/tty/drivers"));
+  if (f.open(QIODevice::ReadOnly)) {
+    const QByteArray table = f.read(64 * 1024);
+    if (!table.isEmpty()) return table;
+  }
+  return QByteArray(kFixedTerminalDrivers);
+}
+
 }  // namespace
+
+bool TerminalDriverHas(QByteArrayView table, unsigned major, unsigned minor) {
+  for (const QByteArray& line : table.toByteArray().split('\n')) {
+    // name, device node, major, minors ("64" or "0-255"), type
+    const QList<QByteArray> f = line.simplified().split(' ');
+    if (f.size() < 4) continue;
+    bool ok = false;
+    if (f[2].toUInt(&ok) != major || !ok) continue;
+    const qsizetype dash = f[3].indexOf('-');
+    bool okLow = false;
+    bool okHigh = false;
+    const unsigned low = f[3].left(dash < 0 ? f[3].size() : dash).toUInt(&okLow);
+    const unsigned high = dash < 0 ? low : f[3].mid(dash + 1).toUInt(&okHigh);
+    if (okLow && (dash < 0 || okHigh) && minor >= low && minor <= high) return true;
+  }
+  return false;
+}
 
 std::optional<SerialSettings> ParseSerialSettings(const QString& text) {
   const QStringList f = text.split(QLatin1Char(','));
@@ -118,9 +155,12 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
   };
 
   // Only a terminal device is ever opened: opening anything else may have effects of its own.
+  // A character device is told by its number, not by opening it: /dev/zero and its kind are
+  // never opened read-write.
   struct stat st {};
   if (::stat(file.constData(), &st) != 0) return fail(errno);
-  if (!S_ISCHR(st.st_mode)) return fail(ENOENT);
+  if (!S_ISCHR(st.st_mode) || !TerminalDriverHas(TerminalDriverTable(), major(st.st_rdev), minor(st.st_rdev)))
+    return fail(ENOENT);
   int fd;
   do {
     fd = ::open(file.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

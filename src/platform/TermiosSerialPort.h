@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <optional>
 
 #include "platform/SerialPort.h"
@@ -18,6 +19,10 @@ std::optional<SerialSettings> ParseSerialSettings(const QString& text);
 // The group that owns a file, by name (its number when it has no name); empty when the
 // file cannot be examined.
 QString OwningGroup(const QString& path);
+
+// Whether a table in the form of the kernel's list of terminal drivers (/proc/tty/drivers:
+// name, device node, major number, minor number or range, type) holds the device number.
+bool TerminalDriverHas(QByteArrayView table, unsigned major, unsigned minor);
 
 // A serial port on a Linux terminal device (termios): raw mode, no flow control, DTR not
 // asserted. Only terminal character devices are opened; anything else counts as a port that

@@ -1,6 +1,5 @@
 #include "programfile/FileCommands.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "compiler/Grammar.h"
@@ -77,13 +76,9 @@ QString ChooseProgramFile(Editor& ed, Dialogs::FileRequest request) {
   return s.LastDirectory + s.LastFileTitle;
 }
 
-// Reads a file whole (as far as a program file can reach); nothing when it cannot be read.
-std::optional<QByteArray> ReadBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = f.read(kMaxProgramFileBytes);
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
+// A chosen file that is longer than any program file is refused before anything changes.
+void TellTooLarge(Editor& ed, const QString& title) {
+  Tell(ed, title, QStringLiteral("ファイルが大きすぎます（8MBまで）　　\r確認してください。"));
 }
 
 // Writes the program on the grid; a failure is told in a box with this title.
@@ -154,6 +149,7 @@ void 開く_Click(Editor& ed) {
   switch (status) {
     case ProgramFileStatus::Ok: break;
     case ProgramFileStatus::CannotOpen: TellMissingFile(ed, title); return;
+    case ProgramFileStatus::TooLarge: TellTooLarge(ed, title); return;
     case ProgramFileStatus::WrongIdentification:
       Tell(ed, title, kOtherLanguage + QStringLiteral("プログラムを新規作成してください。"));
       return;
@@ -198,12 +194,13 @@ void 差込読出_Click(Editor& ed) {
   // The whole file is read and checked before the program is touched: a damaged file
   // leaves the program, its name and its modified mark as they were.
   const QString messageTitle = QStringLiteral("差込読出しメッセージ");
-  const auto bytes = ReadBytes(path);
-  if (!bytes) {
-    TellMissingFile(ed, messageTitle);
-    return;
+  const ProgramFileBytesRead read = ReadProgramFileBytes(path);
+  switch (read.status) {
+    case ProgramFileStatus::Ok: break;
+    case ProgramFileStatus::TooLarge: TellTooLarge(ed, messageTitle); return;
+    default: TellMissingFile(ed, messageTitle); return;
   }
-  const ProgramFileContents file = ParseProgramFile(*bytes, ProgramFileScope::LinesAndIcons);
+  const ProgramFileContents file = ParseProgramFile(read.bytes, ProgramFileScope::LinesAndIcons);
   switch (file.status) {
     case ProgramFileStatus::Ok: break;
     case ProgramFileStatus::CannotOpen: TellMissingFile(ed, messageTitle); return;

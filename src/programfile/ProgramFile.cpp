@@ -1,6 +1,5 @@
 #include "programfile/ProgramFile.h"
 
-#include <QFile>
 #include <QStringView>
 #include <algorithm>
 #include <bitset>
@@ -10,6 +9,7 @@
 #include "editor/Editor.h"
 #include "editor/LineBreaks.h"
 #include "icons/IconCatalogue.h"
+#include "programfile/FileRead.h"
 #include "programfile/FileWrite.h"
 #include "programfile/NumericValue.h"
 
@@ -273,13 +273,20 @@ ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
   return c.status;
 }
 
+ProgramFileBytesRead ReadProgramFileBytes(const QString& path) {
+  RegularFileBytes file = ReadRegularFile(path, kMaxProgramFileBytes);
+  switch (file.result) {
+    case RegularFileBytes::Result::Ok: return {ProgramFileStatus::Ok, std::move(file.bytes)};
+    case RegularFileBytes::Result::TooLarge: return {ProgramFileStatus::TooLarge, {}};
+    case RegularFileBytes::Result::CannotOpen: break;
+  }
+  return {ProgramFileStatus::CannotOpen, {}};
+}
+
 ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return ProgramFileStatus::CannotOpen;
-  const QByteArray bytes = f.read(kMaxProgramFileBytes);
-  if (f.error() != QFileDevice::NoError) return ProgramFileStatus::CannotOpen;
-  f.close();
-  return ReadProgramBytes(ed, bytes);
+  const ProgramFileBytesRead file = ReadProgramFileBytes(path);
+  if (file.status != ProgramFileStatus::Ok) return file.status;
+  return ReadProgramBytes(ed, file.bytes);
 }
 
 QString ProgramFileText(const EditorState& s) {
@@ -327,6 +334,9 @@ ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path) {
   } else if (!converted->unencodable.isEmpty()) {
     // Writing "?" in their place would lose them without a word: the save is refused.
     result.error = UnencodableReason(converted->unencodable);
+  } else if (converted->bytes.size() > kMaxProgramFileBytes) {
+    // A file the reader refuses would be lost work the next time it is opened.
+    result.error = QStringLiteral("プログラムが大きすぎて保存できません（8MBまで）　　\rメモを短くしてください。");
   } else if (const int error = WriteFileReplacing(path, converted->bytes); error != 0) {
     result.error = WriteFailureReason(error);
   } else {

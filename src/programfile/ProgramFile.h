@@ -17,7 +17,8 @@ inline constexpr char kProgramFileIdentification[] = "Tobarin50 J";
 
 enum class ProgramFileStatus {
   Ok,
-  CannotOpen,           // the file cannot be opened or read
+  CannotOpen,           // missing, not a regular file, or unreadable
+  TooLarge,             // longer than any program file the writer saves
   WrongIdentification,  // written by something else: refused before anything changes
   BadLineCell,          // "接続線座標が異常です"
   BadIconCell,          // "アイコン座標が異常です"
@@ -38,7 +39,9 @@ struct ProgramFileContents : CheckedProgram {
 // values, so a file cut short after its icon records still inserts.
 enum class ProgramFileScope { Whole, LinesAndIcons };
 
-// Files larger than this are read only this far (a program file is a few kilobytes).
+// The longest program file. A program file is a few kilobytes; only a memo can make it
+// long. The writer refuses a program whose file would be longer, and the reader a longer
+// file, so whatever is saved opens again.
 inline constexpr qint64 kMaxProgramFileBytes = 8 * 1024 * 1024;
 
 ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope scope = ProgramFileScope::Whole);
@@ -46,7 +49,15 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
 // The whole-program read: on success the undo snapshot holds the program (at most 100
 // records, numbered in file order; no marked cell, no tray kind) and the memo box and the
 // scroll bars are set. The caller then restores the snapshot. On failure nothing changes.
+// Only a regular file is read (see ReadRegularFile).
 ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path);
+
+// The bytes of a chosen program file, with CannotOpen or TooLarge when it cannot be read.
+struct ProgramFileBytesRead {
+  ProgramFileStatus status = ProgramFileStatus::CannotOpen;
+  QByteArray bytes;
+};
+ProgramFileBytesRead ReadProgramFileBytes(const QString& path);
 ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes);
 
 // The text of the program on the grid, as the file holds it before encoding.
@@ -58,7 +69,8 @@ std::optional<QByteArray> ProgramFileBytes(const EditorState& s);
 
 // Writes the program on the grid to path, replacing the old file only once the new one is
 // complete. Success clears the current sheet's modified flag. A program holding characters
-// that CP932 cannot hold is refused before anything is written; that and every other
+// that CP932 cannot hold, or one whose file would be longer than the reader reads, is
+// refused before anything is written; that and every other
 // failure leave any old file as it was, set the modified flag and return the reason, a
 // Japanese text for the save command's message box.
 struct ProgramFileWriteResult {

@@ -743,17 +743,22 @@ TEST_F(BlockEditing, ADoubleClickOnDeleteCanStillBeUndone) {
 TEST_F(BlockEditing, DeleteSelectedIconRemovesOnlyAnOrdinaryIcon) {
   const int n = Place(3, 10, 10);
   Select(10, 10);
+  ForgetEdits();
   DeleteSelectedIcon(t.ed);
   EXPECT_EQ(IconOn(10, 10), -1);
   EXPECT_EQ(s().Z[n], -1);
   EXPECT_EQ(s().e_click, -1);
   EXPECT_EQ(s().C[10][10], 2);
+  EXPECT_EQ(s().SheetModified[0], 1);
+  EXPECT_TRUE(CheckWasReset());
 
   解除_Click(t.ed);
   Select(2, 4);
   ASSERT_EQ(s().e_click, CellNumber(2, 4));
+  ForgetEdits();
   DeleteSelectedIcon(t.ed);
   EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
+  EXPECT_EQ(s().SheetModified[0], 0) << "BEGIN stays: nothing was edited";
 }
 
 TEST_F(BlockEditing, TheEditMenuRunsTheSelectionVariant) {

@@ -33,7 +33,6 @@
 #include "platform/ProcessRunner.h"
 #include "support/OpenWindow.h"
 #include "support/PassingProgram.h"
-#include "support/QtPrinters.h"
 #include "support/RecordingView.h"
 
 namespace {

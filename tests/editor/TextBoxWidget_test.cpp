@@ -9,7 +9,6 @@
 
 #include "editor/EditorWindow.h"
 #include "editor/TextBoxWidget.h"
-#include "support/QtPrinters.h"
 #include "support/RecordingView.h"
 
 namespace {

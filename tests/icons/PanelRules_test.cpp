@@ -147,6 +147,8 @@ struct RebuildCase {
   int kind = -1;              // the icon's kind, when the string does not name it
 };
 
+QString PressAgain(int kind, const QString& palam);
+
 void RunRebuildCases(const std::vector<RebuildCase>& cases) {
   for (const RebuildCase& c : cases) {
     const QString palam = QString::fromUtf8(c.palam);
@@ -170,6 +172,44 @@ void RunRebuildCases(const std::vector<RebuildCase>& cases) {
     if (!palam.contains(u',')) {
       EXPECT_FALSE(r.palam.contains(u','));
     }
+    EXPECT_EQ(PressAgain(kind, r.palam), r.palam) << "a second press changes the string";
+  }
+}
+
+// The string after 設定 is pressed on an icon holding `palam`, its panel shown and left as
+// shown: what the user gets by pressing once more.
+QString PressAgain(int kind, const QString& palam) {
+  PropertyPanelState p;
+  PresetPanel(p, kind, palam);
+  return RebuildPalam(kind, palam, p).palam;
+}
+
+// Whether the values of a written string (between the first "=" and the colour token) are
+// those the kind may hold.
+bool ValuesInDomain(int kind, const QString& palam) {
+  QStringList v = palam.mid(palam.indexOf(u'=') + 1).split(u' ');
+  if (v.size() < 2 || !IsColourToken(v.takeLast())) return false;
+  const QStringList variables = QString::fromUtf8("ＡＢＣＤＥＦＧＨ").split(QString(), Qt::SkipEmptyParts);
+  auto whole = [](const QString& t, int lo, int hi) {
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok && n >= lo && n <= hi && !t.startsWith(u'+') && !t.startsWith(u'-');
+  };
+  auto operand = [&](const QString& t) { return variables.contains(t) || whole(t, 0, 255); };
+  auto one = [&](QStringList allowed) { return v.size() == 1 && allowed.contains(v[0]); };
+  if (kind >= 0 && kind <= 7) return one({"高", "中", "低"});
+  switch (kind) {
+    case 9: case 19: {
+      const double t = v.size() == 1 ? v[0].toDouble() : 0;
+      return t >= 0.1 && t <= 10;
+    }
+    case 10: case 11: return one({"１", "２"});
+    case 12: case 18: return v.size() == 2 && variables.contains(v[0]) && operand(v[1]);
+    case 17: return v.size() == 1 && v[0].toDouble() >= 1 && v[0].toDouble() <= 255;
+    case 22: return v.size() == 3 && variables.contains(v[0]) && operand(v[1]) && QStringList{"＋", "－", "×", "÷"}.contains(v[2]);
+    case 23: return one({"ON", "OFF"});
+    case 24: return one({"1", "2", "3", "4"});
+    default: return false;
   }
 }
 
@@ -250,10 +290,12 @@ TEST(RebuildPalam, VariablesNumbersAndOperators) {
        .expected = "22 3=Ｂ 7 × &H00FFFFFF"},
       {.palam = "22 3=Ａ 1 ＋ &H00FFFFFF", .lists = {"Ｄ", "Ｃ", "÷"}, .expected = "22 3=Ｄ Ｃ ÷ &H00FFFFFF"},
       {.palam = "22 3=Ｄ Ｃ ÷ &H00FFFFFF", .lists = {nullptr, nullptr, "－"}, .expected = "22 3=Ｄ Ｃ － &H00FFFFFF"},
-      // A list that cannot show the stored value keeps it.
-      {.palam = "18 2=Ｚ 5 &H00FFFFFF", .lists = {nullptr, "Ｂ"}, .expected = "18 2=Ｚ Ｂ &H00FFFFFF"},
-      {.palam = "22 3=Ａ 1 ? &H00FFFFFF", .typed = "9", .expected = "22 3=Ａ 9 ? &H00FFFFFF"},
-      // ... but never writes an empty value or a comma: the string stays as it was.
+      // A list that cannot show the stored value writes nothing: the string stays as it was
+      // until a value is chosen in that list.
+      {.palam = "18 2=Ｚ 5 &H00FFFFFF", .lists = {nullptr, "Ｂ"}, .expected = "18 2=Ｚ 5 &H00FFFFFF"},
+      {.palam = "18 2=Ｚ 5 &H00FFFFFF", .lists = {"Ａ", "Ｂ"}, .expected = "18 2=Ａ Ｂ &H00FFFFFF"},
+      {.palam = "22 3=Ａ 1 ? &H00FFFFFF", .typed = "9", .expected = "22 3=Ａ 1 ? &H00FFFFFF"},
+      // Nor an empty value or a comma.
       {.palam = "18 2=", .lists = {nullptr, "Ｂ"}, .expected = "18 2="},
       {.palam = "18 2=Ａ,1 5 &H00FFFFFF", .typed = "6", .expected = "18 2=Ａ,1 5 &H00FFFFFF"},
       {.palam = "22 3=Ａ 1", .typed = "6", .expected = "22 3=Ａ 1"},
@@ -295,6 +337,27 @@ TEST(RebuildPalam, TheColourTokenStaysOnlyWhenItIsOne) {
       {.palam = "08 0=", .expected = "08 0="},
       {.palam = "30 0=", .expected = "30 0="},
   });
+}
+
+// A hand-edited file can hold a string the panel would not write. Pressing 設定 on such an
+// icon, once or again, writes only values of the kind's domain, and a second press changes
+// nothing.
+TEST(RebuildPalam, ADamagedStringIsNeverMadeWorse) {
+  for (const char* damaged : {"12  2=Ｂ Ｇ &H00FFFFFF", "18  2=Ａ 5 &H00FFFFFF", "22  3=Ａ 1 ＋ &H00FFFFFF",
+                              "12 2=Ｂ  Ｇ &H00FFFFFF", "12 2=ＢＧ &H00FFFFFF", "22 3=Ａ 1 ＋ x &H00FFFFFF",
+                              "22 3=Ａ  1 ＋ &H00FFFFFF", "19  1=0.5 &H00FFFFFF", "17  1=3 &H00FFFFFF",
+                              "00  1=中 &H00FFFFFF", "10  1=２ &H00FFFFFF", "23  1=ON &H00FFFFFF",
+                              "24  1=2 &H00FFFFFF", "18 2=Ａ=5 &H00FFFFFF", "12 2= &H00FFFFFF"}) {
+    const QString palam = QString::fromUtf8(damaged);
+    const int kind = PalamKind(palam).value_or(-1);
+    SCOPED_TRACE(damaged);
+    const QString once = PressAgain(kind, palam);
+    EXPECT_EQ(PressAgain(kind, once), once);
+    if (once != palam) {
+      EXPECT_TRUE(once.startsWith(palam.left(palam.indexOf(u'=') + 1))) << "the prefix is kept";
+      EXPECT_TRUE(ValuesInDomain(kind, once)) << once.toStdString();
+    }
+  }
 }
 
 }  // namespace

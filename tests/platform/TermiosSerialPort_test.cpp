@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pty.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -238,6 +240,43 @@ TEST(OwningGroup, NamesTheGroupOfAFile) {
   const group* g = ::getgrgid(st.st_gid);
   EXPECT_EQ(OwningGroup(file), g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid));
   EXPECT_EQ(OwningGroup(dir.filePath(QStringLiteral("missing"))), QString());
+}
+
+// A character device that is no terminal (a link to /dev/zero in the COM folder, say) is
+// refused by its device number: it is never opened. The node is our own copy of /dev/zero,
+// so that only this test's opens reach it.
+TEST_F(PtyPort, ACharacterDeviceThatIsNoTerminalIsNeverOpened) {
+  const QString node = dir_.filePath(QStringLiteral("COM3"));
+  if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+    GTEST_SKIP() << "device nodes cannot be made here";
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(node).constData(), IN_OPEN), 0);
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  EXPECT_EQ(port.open(3).failure, SerialPort::Failure::NoSuchPort);
+  EXPECT_FALSE(port.isOpen());
+  char events[256];
+  EXPECT_LT(::read(watch, events, sizeof events), 1) << "the device was opened";
+  ::close(watch);
+  EXPECT_TRUE(port.open(1).opened()) << "a pseudo-terminal still opens";
+}
+
+TEST(TerminalDrivers, TheKernelsTableTellsTerminalsByDeviceNumber) {
+  const QByteArray table =
+      "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+      "serial               /dev/ttyS       4      64 serial\n"
+      "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+      "usbserial            /dev/ttyUSB   188 0-511 serial\n"
+      "broken line\n";
+  struct Case {
+    unsigned major, minor;
+    bool terminal;
+  };
+  const Case cases[] = {{5, 0, true},    {4, 64, true},  {4, 65, false}, {136, 7, true},  {188, 511, true},
+                        {188, 512, false}, {1, 5, false}, {1, 3, false},  {166, 0, false}, {0, 0, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TerminalDriverHas(table, c.major, c.minor), c.terminal) << c.major << ":" << c.minor;
+  EXPECT_FALSE(TerminalDriverHas(QByteArray(), 136, 0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "programfile/FileCommands.h"
+#include "programfile/OddPaths.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/Templates.h"
 #include "support/RecordingDialogs.h"
@@ -377,6 +378,87 @@ TEST_F(Commands, AnOpenThatIsRefusedOrCancelledChangesNothing) {
   EXPECT_EQ(s.Pic, pic);
   EXPECT_EQ(s.SheetModified[0], 1);
   EXPECT_EQ(s.SheetFileName[0], path(QStringLiteral("mine.tbk")));
+}
+
+// A FIFO named like a program file used to hold the window in the open call for good, with
+// every unsaved sheet lost. Each path that is no regular file is refused at once by both
+// commands, with the missing-file message, and nothing of the sheet changes.
+TEST_F(Commands, OpenAndInsertRefuseAnythingButARegularFileAtOnce) {
+  const auto odd = MakeOddPaths(dir.path());
+  ASSERT_EQ(odd.size(), 5u);
+  const QString missing = QStringLiteral("ファイルが有りません　　\r確認してください。");
+  struct Command {
+    const char* name;
+    void (*run)(Editor&);
+  };
+  for (const Command& c : {Command{"開く", 開く_Click}, Command{"差込読出", 差込読出_Click}}) {
+    for (const OddPath& p : odd) {
+      SCOPED_TRACE(std::string(c.name) + " on a " + p.what);
+      Edit();
+      s.e_click = CellNumber(10, 10);
+      const auto pic = s.Pic;
+      const auto palam = s.Palam;
+      dialogs.messages.clear();
+      dialogs.answer = Dialogs::Answer::Yes;
+      choose(p.path);
+      ASSERT_TRUE(FinishesInTime([&] { c.run(t.ed); }, p.path)) << "the command blocked";
+      ASSERT_FALSE(dialogs.messages.empty());
+      EXPECT_EQ(dialogs.messages.back().text, missing);
+      EXPECT_EQ(s.Pic, pic);
+      EXPECT_EQ(s.Palam, palam);
+      EXPECT_EQ(s.SheetModified[0], 1);
+    }
+  }
+}
+
+// Whatever a save writes opens again: a program whose file would be longer than the reader
+// reads is refused before the old file is touched, and a longer file is refused by the open.
+TEST_F(Commands, SaveAndOpenAgreeOnTheLongestFile) {
+  const QString file = path(QStringLiteral("long.tbk"));
+  choose(file);
+  別名で保存_Click(t.ed);
+  s.ui.memo = QStringLiteral("a");
+  const qsizetype base = ProgramFileBytes(s).value().size();
+  s.ui.memo = QString(qsizetype(kMaxProgramFileBytes - base + 1), u'a');
+  ASSERT_EQ(ProgramFileBytes(s).value().size(), kMaxProgramFileBytes);
+  s.SheetModified[0] = 1;
+  dialogs.messages.clear();
+  上書き保存_Click(t.ed);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(s.SheetModified[0], 0);
+  const QByteArray saved = Contents(file);
+  ASSERT_EQ(saved.size(), kMaxProgramFileBytes);
+
+  const QString memo = s.ui.memo;
+  s.ui.memo += u'a';
+  s.SheetModified[0] = 1;
+  上書き保存_Click(t.ed);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("上書きメッセージ"));
+  EXPECT_EQ(dialogs.messages[0].text,
+            QStringLiteral("プログラムが大きすぎて保存できません（8MBまで）　　\rメモを短くしてください。"));
+  EXPECT_EQ(s.SheetModified[0], 1);
+  EXPECT_EQ(Contents(file), saved);
+
+  s.ui.memo.clear();
+  s.SheetModified[0] = 0;
+  choose(file);
+  開く_Click(t.ed);
+  EXPECT_EQ(s.ui.memo, memo);
+
+  const QString longer = path(QStringLiteral("longer.tbk"));
+  ASSERT_TRUE(Put(longer, saved + "a"));
+  Edit();
+  const auto pic = s.Pic;
+  dialogs.messages.clear();
+  dialogs.answer = Dialogs::Answer::Yes;
+  choose(longer);
+  開く_Click(t.ed);
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back().text,
+            QStringLiteral("ファイルが大きすぎます（8MBまで）　　\r確認してください。"));
+  EXPECT_EQ(s.Pic, pic);
+  EXPECT_EQ(s.SheetModified[0], 1);
 }
 
 TEST_F(Commands, ADamagedFileClearsTheSheetAndLeavesNothingToUndo) {

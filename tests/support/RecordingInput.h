@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include "editor/EditorInput.h"
-#include "support/QtPrinters.h"
 
 class RecordingInput : public EditorInput {
  public:

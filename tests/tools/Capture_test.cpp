@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "editor/EditorInput.h"
-#include "support/QtPrinters.h"
 #include "support/RecordingDialogs.h"
 #include "tools/Capture.h"
 #include "ToolFakes.h"

@@ -44,6 +44,16 @@ struct Words : ::testing::Test {
   }
   // Pastes text over the memo box's whole text.
   void Paste(const QString& text) { Text1_Change(t.ed, text); }
+  // Pastes a word into an unmodified, checked sheet and runs it without the mark that typing
+  // itself sets, so that only what the word does to the flag and the check shows.
+  void RunWordOnCheckedSheet(const QString& word) {
+    s().SheetModified.fill(0);
+    s().GrammarPassed = 1;
+    t.ed.menu(MenuItem::通信).enabled = true;
+    s().ui.memo = word;
+    RunMemoWord(t.ed, MemoChange::Typed);
+  }
+  bool CheckWasReset() { return s().GrammarPassed == 0 && !t.ed.menu(MenuItem::通信).enabled; }
 
   // An icon of the kind of `palam` on icon cell (x, y) with the next number.
   int Place(int x, int y, const QString& palam) {
@@ -215,35 +225,46 @@ TEST_F(Words, TheBlockWordsCopyPasteAndCutTheBoxAndMarkTheSheet) {
 
   // Pasted at the marked cell, whose parity the buffer's corner (3, 4) sets: the icon lands
   // on (10, 8), one column right of the mark.
-  s().SheetModified.fill(0);
-  s().GrammarPassed = 1;
   MarkBoxCorner(t.ed, 9, 8);
-  Paste(QStringLiteral("clip_wrx"));
+  RunWordOnCheckedSheet(QStringLiteral("clip_wrx"));
   EXPECT_EQ(s().Pic[10][8] / 1000, 0);
   EXPECT_EQ(s().Pic[11][8], kLine);
   EXPECT_EQ(s().SheetModified[0], 1);
-  EXPECT_EQ(s().GrammarPassed, 0) << "a paste needs a fresh check";
+  EXPECT_TRUE(CheckWasReset()) << "a paste needs a fresh check";
 
-  s().SheetModified.fill(0);
   MarkBoxCorner(t.ed, 3, 4);
   MarkBoxCorner(t.ed, 5, 4);
-  Paste(QStringLiteral("clip_clr"));
+  RunWordOnCheckedSheet(QStringLiteral("clip_clr"));
   EXPECT_EQ(s().Pic[4][4], kEmpty);
   EXPECT_EQ(s().Z[n], -1);
   EXPECT_EQ(s().SheetModified[0], 1);
+  EXPECT_TRUE(CheckWasReset());
   EXPECT_TRUE(s().ui.memo.isEmpty());
 }
 
 TEST_F(Words, TheGridWordDeletesTheIconOnTheMarkedCell) {
   const int n = Place(6, 4, kForward);
   MarkBoxCorner(t.ed, 6, 4);
-  s().SheetModified.fill(0);
-  Paste(QStringLiteral("grid_clr"));
+  RunWordOnCheckedSheet(QStringLiteral("grid_clr"));
   EXPECT_EQ(s().Pic[6][4], kEmpty);
   EXPECT_EQ(s().Palam[n], QStringLiteral("***"));
   EXPECT_EQ(s().e_click, -1);
   EXPECT_EQ(s().SheetModified[0], 1);
+  EXPECT_TRUE(CheckWasReset());
   EXPECT_TRUE(s().ui.memo.isEmpty());
+}
+
+TEST_F(Words, ACopyOrAGridWordWithNothingToTakeLeavesTheSheetUnmodified) {
+  MarkBoxCorner(t.ed, 6, 4);  // an empty cell
+  RunWordOnCheckedSheet(QStringLiteral("grid_clr"));
+  EXPECT_EQ(s().SheetModified[0], 0);
+  EXPECT_FALSE(CheckWasReset());
+  Place(4, 4, kForward);
+  MarkBoxCorner(t.ed, 3, 4);
+  MarkBoxCorner(t.ed, 5, 4);
+  RunWordOnCheckedSheet(QStringLiteral("clip_rdx"));
+  EXPECT_EQ(s().SheetModified[0], 0);
+  EXPECT_FALSE(CheckWasReset());
 }
 
 TEST_F(Words, ASampleWordEmptiesTheMemoFirstSoTheSampleKeepsItsOwnMemo) {

@@ -17,7 +17,6 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtPicture.h"
 #include "platform/QtPrinterBackend.h"
-#include "support/QtPrinters.h"
 #include "support/RecordingDialogs.h"
 #include "tools/Capture.h"
 #include "tools/PrintPlacement.h"

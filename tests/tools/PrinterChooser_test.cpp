@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/QtPrinters.h"
 #include "tools/PrinterChooser.h"
 #include "ToolFakes.h"
 
