@@ -1,8 +1,9 @@
 #include "screens/ScreenPictures.h"
 
 #include <QFont>
-#include <QHash>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <utility>
 
 #include "icons/PictureTools.h"
@@ -50,15 +52,28 @@ std::function<void(const QString&, const QPixmap&)>& Recorder() {
   return record;
 }
 
+QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".png"); }
+
+// The start screen's pictures as ReadStartPicturesAhead reads them on another thread.
+std::future<QHash<QString, QImage>>& ReadAhead() {
+  static std::future<QHash<QString, QImage>> images;
+  return images;
+}
+
 // Drawing these pictures (outlined text, united paths) takes longer than the rest of the
 // start-up: they are drawn when the program is built, into PNGs in the resources, and read
 // from there. A picture the resources do not hold (a test program, a size no window uses)
 // is drawn on first use. Either way it is kept.
 QPixmap Kept(const QString& name, const std::function<QPixmap()>& draw) {
   static QHash<QString, QPixmap> kept;
+  if (ReadAhead().valid()) {
+    const QHash<QString, QImage> images = ReadAhead().get();
+    for (auto it = images.cbegin(); it != images.cend(); ++it)
+      if (!it.value().isNull()) kept.insert(it.key(), QPixmap::fromImage(it.value()));
+  }
   if (const auto it = kept.constFind(name); it != kept.cend()) return *it;
   QPixmap picture;
-  if (!Recorder()) picture.load(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+  if (!Recorder()) picture.load(ResourcePath(name));
   if (picture.isNull()) picture = draw();
   if (Recorder()) Recorder()(name, picture);
   kept.insert(name, picture);
@@ -646,6 +661,18 @@ QPixmap DrawStep(int step, bool bright) {
 
 void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record) {
   Recorder() = std::move(record);
+}
+
+void ReadStartPicturesAhead() {
+  if (Recorder() || ReadAhead().valid()) return;
+  ReadAhead() = std::async(std::launch::async, [] {
+    QHash<QString, QImage> images;
+    QStringList names{QStringLiteral("start-logo")};
+    for (int i = 0; i < 4; ++i)
+      names << QStringLiteral("start-button-%1").arg(i) << QStringLiteral("start-balloon-%1").arg(i);
+    for (const QString& name : names) images.insert(name, QImage(ResourcePath(name), "PNG"));
+    return images;
+  });
 }
 
 QPixmap StartButtonPicture(int index) {

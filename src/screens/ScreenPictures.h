@@ -41,6 +41,10 @@ inline constexpr QSize kSmallButtonSize(105, 56);
 QPixmap StepPicture(int step, bool bright);
 inline constexpr QSize kStepSize(147, 122);
 
+// Starts reading the start screen's pictures on another thread, so that they are ready
+// when the start screen is built.
+void ReadStartPicturesAhead();
+
 // For the build: every picture asked for from now on is drawn (never read from the
 // resources) and handed to record under its name, the resource name without ".png".
 void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record);
