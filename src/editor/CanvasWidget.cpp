@@ -215,7 +215,7 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
   const int lastY = std::min(kPicRows - 1, 2 * (area.bottom() / kCellPitch) + 1);
   for (int x = 2 * (area.left() / kCellPitch); x <= lastX; ++x) {
     for (int y = 2 * (area.top() / kCellPitch); y <= lastY; ++y) {
-      const CellPaint& c = cells_[static_cast<size_t>(x * kPicRows + y)];
+      const CellPaint& c = cell(x, y);
       if (c.colour != qRgb(255, 255, 255)) p.fillRect(cellRect(x, y), QColor(c.colour));
       if (c.bar != 0) p.fillRect(barRect(x, y, c), QColor(c.bar));
     }
