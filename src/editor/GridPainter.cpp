@@ -10,7 +10,7 @@ void DrawGridCell(Editor& ed, int x, int y, const QString& colour) {
 }
 
 void DrawGridCell(Editor& ed, int x, int y, uint32_t c) {
-  if (x < 0 || x >= kPicCols || y < 0 || y >= kPicRows) return;
+  if (x < 0 || x >= kPicCols || y < 0 || y >= kPicRows || !ed.view->showsGrid()) return;
   const int P = (x / 2) * kCellPitch;
   const int R = (y / 2) * kCellPitch;
   const bool line = ed.st.Pic[x][y] == kLine;
