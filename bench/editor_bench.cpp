@@ -12,6 +12,7 @@
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
 #include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "editor/SelectionEdit.h"
 #include "icons/ValueLabels.h"
 
@@ -320,5 +321,22 @@ void BM_BlockMoveWholeGrid(benchmark::State& state) {
   state.counters["BEGIN x"] = static_cast<double>(ed.st.Z[0] % kGridCols);
 }
 BENCHMARK(BM_BlockMoveWholeGrid)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// One tick of the blink timer while a box over the whole grid is marked: every cell and
+// icon changes, and the tick ends with the repaint it asks for.
+void BM_BlinkTickWholeGrid(benchmark::State& state) {
+  BlockWindow f;
+  Editor& ed = f.w.editor();
+  f.boxWholeGrid();
+  f.settle();
+  for (auto _ : state) {
+    Timer2_Timer(ed);
+    QApplication::processEvents();
+    f.paints += f.counter.paints;
+    f.counter.paints = 0;
+  }
+  f.report(state);
+}
+BENCHMARK(BM_BlinkTickWholeGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

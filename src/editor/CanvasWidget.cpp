@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 #include "model/Colour.h"
 #include "model/EditorState.h"
@@ -20,6 +21,35 @@ namespace {
 constexpr int kCanvasWidth = (kCanvasPitchesX - 1) * kCellPitch + kIconOutline + 1;
 constexpr int kCanvasHeight = (kCanvasPitchesY - 1) * kCellPitch + kIconOutline + 1;
 constexpr int kIconSize = kIconCell;
+// Along either axis a pitch holds the outline, the icon cell inside it and the line cell
+// after it (model/Grid.h).
+constexpr int kLineCellFrom = kIconSize + 2;
+
+enum class Span { IconCell, LineCell, Part, None };
+
+// Where the pixels from..to (both included) lie within one pitch: a whole icon cell, a whole
+// line cell, a part of an icon cell (a line's bar) or elsewhere. index is the cell along
+// that axis; offset the pixel where the pitch starts.
+Span SpanOf(int from, int to, int& index, int& offset) {
+  if (from < 0 || to < from) return Span::None;
+  const int pitch = from / kCellPitch;
+  offset = pitch * kCellPitch;
+  const int a = from - offset, b = to - offset;
+  index = 2 * pitch;
+  if (a == 1 && b == kIconSize) return Span::IconCell;
+  if (a == kLineCellFrom && b == kCellPitch - 1) {
+    ++index;
+    return Span::LineCell;
+  }
+  if (a >= 1 && b <= kIconSize) return Span::Part;
+  return Span::None;
+}
+
+// Pixels of cell index along one axis: first pixel and length.
+std::pair<int, int> CellPixels(int index) {
+  const PixelSpan span = CellSpan(index);
+  return {span.first, span.last - span.first + 1};
+}
 
 // The value labels' captions: a 12-pixel gothic, so three half-width characters fill a
 // label (the number box takes three).
@@ -33,8 +63,7 @@ QFont LabelFont() {
 }  // namespace
 
 CanvasWidget::CanvasWidget(const UiState& ui, QWidget* parent)
-    : QWidget(parent), ui_(ui), image_(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32) {
-  image_.fill(Qt::white);
+    : QWidget(parent), ui_(ui) {
   setFixedSize(kCanvasWidth, kCanvasHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -48,18 +77,54 @@ CanvasWidget::CanvasWidget(const UiState& ui, QWidget* parent)
 }
 
 void CanvasWidget::fill(int left, int top, int right, int bottom, uint32_t bgr) {
-  const QRect r(QPoint(left, top), QPoint(right, bottom));
-  QPainter p(&image_);
-  p.fillRect(r, ToQColor(bgr));
-  update(r);
+  int x = 0, y = 0, xOffset = 0, yOffset = 0;
+  const Span sx = SpanOf(left, right, x, xOffset);
+  const Span sy = SpanOf(top, bottom, y, yOffset);
+  if (x >= kPicCols || y >= kPicRows) return;
+  const QRgb colour = ToQColor(bgr).rgb();
+  const bool wholeX = sx == Span::IconCell || sx == Span::LineCell;
+  const bool wholeY = sy == Span::IconCell || sy == Span::LineCell;
+  if (wholeX && wholeY) {
+    cell(x, y) = CellPaint{colour};
+  } else if (sx == Span::LineCell && sy == Span::Part) {
+    cell(x, y) = CellPaint{cell(x, y).colour, colour, uint8_t(top - yOffset), uint8_t(bottom - yOffset)};
+  } else if (sy == Span::LineCell && sx == Span::Part) {
+    cell(x, y) = CellPaint{cell(x, y).colour, colour, uint8_t(left - xOffset), uint8_t(right - xOffset)};
+  } else {
+    return;  // the grid painter fills cells and bars only
+  }
+  repaintLater(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void CanvasWidget::drawGridOutlines() {
-  QPainter p(&image_);
+  QImage tile(kCellPitch, kCellPitch, QImage::Format_RGB32);
+  tile.fill(Qt::white);
+  QPainter p(&tile);
   p.setPen(ToQColor(kButtonShadow));
-  for (int i = 0; i < kCanvasPitchesX; ++i)
-    for (int j = 0; j < kCanvasPitchesY; ++j) p.drawRect(kCellPitch * i, kCellPitch * j, kIconOutline, kIconOutline);
+  p.drawRect(0, 0, kIconSize + 1, kIconSize + 1);
+  p.end();
+  outlineTile_ = QPixmap::fromImage(tile);
   update();
+}
+
+QRect CanvasWidget::cellRect(int x, int y) const {
+  const auto [left, width] = CellPixels(x);
+  const auto [top, height] = CellPixels(y);
+  return QRect(left, top, width, height);
+}
+
+QRect CanvasWidget::barRect(int x, int y, const CellPaint& c) const {
+  const QRect r = cellRect(x, y);
+  if (x % 2 == 1) return QRect(r.left(), (y / 2) * kCellPitch + c.barFrom, r.width(), c.barTo - c.barFrom + 1);
+  return QRect((x / 2) * kCellPitch + c.barFrom, r.top(), c.barTo - c.barFrom + 1, r.height());
+}
+
+void CanvasWidget::repaintLater(const QRect& r) {
+  if (r.isEmpty() || pending_.contains(r)) return;
+  // Each update names a rectangle that holds all the earlier ones, so the widget's dirty
+  // region stays one rectangle however many cells a handler paints.
+  pending_ |= r;
+  update(pending_);
 }
 
 QRect CanvasWidget::iconRect(int n) const {
@@ -83,15 +148,15 @@ void CanvasWidget::iconChanged(int n) {
   labelled_[static_cast<size_t>(n)] = QPixmap();  // the face may be another kind's
   // A moved picture leaves its old place to be painted again too.
   QRect& drawn = drawn_[static_cast<size_t>(n)];
-  if (!drawn.isNull()) update(drawn);
+  if (!drawn.isNull()) repaintLater(drawn);
   drawn = iconRect(n);
-  update(drawn);
+  repaintLater(drawn);
 }
 
 void CanvasWidget::iconLabelsChanged(int n) {
   if (n < 0 || n >= kMaxIcons) return;
   labelled_[static_cast<size_t>(n)] = QPixmap();
-  if (ui_.drow[static_cast<size_t>(n)].visible) update(iconRect(n));
+  if (ui_.drow[static_cast<size_t>(n)].visible) repaintLater(iconRect(n));
 }
 
 QRect CanvasWidget::labelRect(const ValueLabel& label) {
@@ -138,9 +203,23 @@ void CanvasWidget::takeFocus() {
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* e) {
+  pending_ = QRect();
   QPainter p(this);
   const QRect area = e->rect();
-  p.drawImage(area, image_, area);
+  if (outlineTile_.isNull())
+    p.fillRect(area, Qt::white);
+  else
+    p.drawTiledPixmap(area, outlineTile_, QPoint(area.left() % kCellPitch, area.top() % kCellPitch));
+  // The tile is white inside the outlines: only cells painted otherwise are drawn.
+  const int lastX = std::min(kPicCols - 1, 2 * (area.right() / kCellPitch) + 1);
+  const int lastY = std::min(kPicRows - 1, 2 * (area.bottom() / kCellPitch) + 1);
+  for (int x = 2 * (area.left() / kCellPitch); x <= lastX; ++x) {
+    for (int y = 2 * (area.top() / kCellPitch); y <= lastY; ++y) {
+      const CellPaint& c = cell(x, y);
+      if (c.colour != qRgb(255, 255, 255)) p.fillRect(cellRect(x, y), QColor(c.colour));
+      if (c.bar != 0) p.fillRect(barRect(x, y, c), QColor(c.bar));
+    }
+  }
   const auto drawIcon = [&](int n) {
     const IconPicture& d = ui_.drow[static_cast<size_t>(n)];
     if (!d.visible) return;

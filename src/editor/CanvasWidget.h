@@ -1,5 +1,5 @@
 #pragma once
-#include <QImage>
+#include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -9,8 +9,9 @@
 
 class QFrame;
 
-// The canvas 編集エリア: a persistent picture of the painted cells with the icon pictures
-// Drow(n) drawn on top and the rubber band Shape1 over both. The icons are painted here,
+// The canvas 編集エリア: the painted cells, kept as one colour per cell (and the grey bar of a
+// line cell), with the icon pictures Drow(n) drawn on top and the rubber band Shape1 over
+// both. Only the exposed rectangle is painted, from that small state. The icons are painted here,
 // not separate widgets, so the canvas hit-tests them: a press on a shown icon goes to that
 // icon, and its moves and release follow it (in twips relative to the icon, as a captured
 // control reports them) until every button is up. Everything else goes to the canvas in
@@ -30,7 +31,6 @@ class CanvasWidget : public QWidget {
   // The canvas itself takes the keyboard focus.
   void takeFocus();
 
-  const QImage& image() const { return image_; }
   QFrame* band() const { return band_; }
   // Where Drow(n) is drawn, in pixels on the canvas.
   QRect iconRect(int n) const;
@@ -72,8 +72,27 @@ class CanvasWidget : public QWidget {
   // Drow(n)'s picture: its face, with its shown value labels drawn on a copy of it.
   QPixmap pictureOf(int n);
 
+  // What the fills painted on cell (x, y) of the grid arrays, as the screen shows it: the
+  // cell's colour and, across a line cell, the band of a line's bar (pixels from and to
+  // inside the pitch, along the icon cells' direction).
+  struct CellPaint {
+    QRgb colour = qRgb(255, 255, 255);
+    QRgb bar = 0;  // 0: no bar (a painted bar is opaque)
+    uint8_t barFrom = 0;
+    uint8_t barTo = 0;
+  };
+  QRect cellRect(int x, int y) const;
+  QRect barRect(int x, int y, const CellPaint& c) const;
+  CellPaint& cell(int x, int y) { return cells_[static_cast<size_t>(x * kPicRows + y)]; }
+  // Asks for a repaint of r with everything changed since the last paint: the bounding
+  // rectangle of a handler's paints, however many cells it painted.
+  void repaintLater(const QRect& r);
+
   const UiState& ui_;
-  QImage image_;
+  std::array<CellPaint, kPicCols * kPicRows> cells_{};
+  // One pitch of the grid outlines on white, tiled under the cells; null until drawn.
+  QPixmap outlineTile_;
+  QRect pending_;  // what is to be painted again, since the last paint
   QFrame* band_ = nullptr;
   int captured_ = kNoTarget;  // who receives the mouse while buttons are down
   int keyIcon_ = -1;          // Drow(n) that has the keyboard, -1 the canvas

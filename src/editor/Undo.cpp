@@ -38,8 +38,13 @@ void RestoreUndoSnapshot(Editor& ed) {
     for (int y = 0; y < kGridRows; ++y) {
       s.Pic[x][y] = u.Pic[x][y];
       s.C[x][y] = u.C[x][y];
-      if (s.Pic[x][y] == kLine || s.Pic[x][y] == kEmpty) DrawGridCell(ed, x, y, kWhite);
     }
+  }
+  // A view with no canvas is spared a walk over every cell (the readers run this per load).
+  if (ed.view->showsGrid()) {
+    for (int x = 0; x < kGridCols; ++x)
+      for (int y = 0; y < kGridRows; ++y)
+        if (s.Pic[x][y] == kLine || s.Pic[x][y] == kEmpty) DrawGridCell(ed, x, y, kWhite);
   }
   // A damaged snapshot must not push the next icon number past the arrays.
   s.DrowPoint = std::clamp(u.DrowPoint, 0, kMaxIcons);

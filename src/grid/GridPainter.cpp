@@ -10,7 +10,7 @@ void DrawGridCell(Editor& ed, int x, int y, const QString& colour) {
 }
 
 void DrawGridCell(Editor& ed, int x, int y, uint32_t c) {
-  if (x < 0 || x >= kPicCols || y < 0 || y >= kPicRows) return;
+  if (x < 0 || x >= kPicCols || y < 0 || y >= kPicRows || !ed.view->showsGrid()) return;
   const PixelSpan cx = CellSpan(x);
   const PixelSpan cy = CellSpan(y);
   EditorView& v = *ed.view;

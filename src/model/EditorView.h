@@ -36,6 +36,8 @@ class EditorView {
   virtual ~EditorView() = default;
   // Fills the canvas rectangle whose corner pixels (both included) are given; 0x00BBGGRR.
   virtual void fillBox(int left, int top, int right, int bottom, uint32_t bgr) = 0;
+  // False for a view with no canvas: the grid painter then works out no cell's shape.
+  virtual bool showsGrid() const { return true; }
   // Drow(n) changed (place, face or visibility): UiState::drow[n].
   virtual void iconChanged(int n) = 0;
   // The value labels of icon n are to be drawn again (or hidden when the icon is free).
@@ -53,6 +55,7 @@ class EditorView {
 class NullEditorView : public EditorView {
  public:
   void fillBox(int, int, int, int, uint32_t) override {}
+  bool showsGrid() const override { return false; }
   void iconChanged(int) override {}
   void uiChanged(UiPart) override {}
 };

@@ -15,7 +15,7 @@ constexpr double kTwipsPerInch = 1440.0;
 
 }  // namespace
 
-QtPrinterBackend::QtPrinterBackend() : current_(QPrinterInfo::defaultPrinterName()) {}
+QtPrinterBackend::QtPrinterBackend() = default;
 
 QtPrinterBackend::~QtPrinterBackend() { abandonDocument(); }
 
@@ -23,8 +23,13 @@ std::unique_ptr<QtPrinterBackend> QtPrinterBackend::toPdf(const QString& pdfPath
   auto backend = std::make_unique<QtPrinterBackend>();
   backend->pdfPath_ = pdfPath;
   backend->pdfName_ = printerName;
-  backend->current_ = printerName;
+  backend->setCurrentPrinter(printerName);
   return backend;
+}
+
+QString QtPrinterBackend::currentPrinter() {
+  if (!currentKnown_) setCurrentPrinter(QPrinterInfo::defaultPrinterName());
+  return current_;
 }
 
 QStringList QtPrinterBackend::printerNames() {
@@ -61,7 +66,7 @@ void QtPrinterBackend::showProperties(const QString& name) {
 
 std::optional<PrinterBackend::Page> QtPrinterBackend::beginPage() {
   abandonDocument();
-  std::unique_ptr<QPrinter> printer = makePrinter(current_);
+  std::unique_ptr<QPrinter> printer = makePrinter(currentPrinter());
   if (!printer) return std::nullopt;
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(printer.get())) return std::nullopt;

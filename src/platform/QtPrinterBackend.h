@@ -7,7 +7,8 @@ class QPainter;
 class QPrinter;
 
 // The system's print queues (CUPS) through Qt. The current printer starts as the system's
-// default one.
+// default one, asked for when the current printer is first wanted: Qt's print support loads
+// CUPS with a score of libraries, which the start of the program need not wait for.
 class QtPrinterBackend : public PrinterBackend {
  public:
   QtPrinterBackend();
@@ -18,8 +19,11 @@ class QtPrinterBackend : public PrinterBackend {
   static std::unique_ptr<QtPrinterBackend> toPdf(const QString& pdfPath, const QString& printerName);
 
   QStringList printerNames() override;
-  QString currentPrinter() override { return current_; }
-  void setCurrentPrinter(const QString& name) override { current_ = name; }
+  QString currentPrinter() override;
+  void setCurrentPrinter(const QString& name) override {
+    current_ = name;
+    currentKnown_ = true;
+  }
   void showProperties(const QString& name) override;
   std::optional<Page> beginPage() override;
   void drawPicture(const Picture& picture, int left, int top, int width, int height) override;
@@ -33,6 +37,7 @@ class QtPrinterBackend : public PrinterBackend {
   QString pdfPath_;
   QString pdfName_;
   QString current_;
+  bool currentKnown_ = false;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
 };

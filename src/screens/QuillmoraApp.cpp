@@ -8,6 +8,7 @@
 #include "platform/QtDialogs.h"
 #include "screens/HelpWindow.h"
 #include "screens/SampleChooserWindow.h"
+#include "screens/ScreenPictures.h"
 #include "screens/SplashWindow.h"
 #include "screens/StartScreen.h"
 #include "screens/StartScreenWindow.h"
@@ -27,11 +28,21 @@ QuillmoraApp::QuillmoraApp(const Platform& platform, QObject* parent) : QObject(
     screens_.ScreenWidth = screen->geometry().width() * kTwipsPerPixel;
     screens_.ScreenHeight = screen->geometry().height() * kTwipsPerPixel;
   }
+  // The pictures are read while the windows around them are built.
+  ReadStartPicturesAhead();
   splash_ = std::make_unique<SplashWindow>(screens_);
-  auto splashPainted = [this] { return !splash_->isVisible() || splash_->painted(); };
-  startScreen_ = std::make_unique<StartScreenWindow>(screens_, splashPainted);
-  help_ = std::make_unique<HelpWindow>(screens_);
-  chooser_ = std::make_unique<SampleChooserWindow>(screens_, splashPainted);
+  splashPainted_ = [this] { return !splash_->isVisible() || splash_->painted(); };
+  startScreen_ = std::make_unique<StartScreenWindow>(screens_, splashPainted_);
+}
+
+HelpWindow* QuillmoraApp::help() {
+  if (!help_) help_ = std::make_unique<HelpWindow>(screens_);
+  return help_.get();
+}
+
+SampleChooserWindow* QuillmoraApp::chooser() {
+  if (!chooser_) chooser_ = std::make_unique<SampleChooserWindow>(screens_, splashPainted_);
+  return chooser_.get();
 }
 
 QuillmoraApp::~QuillmoraApp() {
@@ -132,12 +143,12 @@ void QuillmoraApp::formChanged(ScreenForm form) {
       window = startScreen_.get();
       break;
     case ScreenForm::Form2:
-      help_->refresh();
-      window = help_.get();
+      help()->refresh();
+      window = help();
       break;
     case ScreenForm::Form3:
-      chooser_->refresh();
-      window = chooser_.get();
+      chooser()->refresh();
+      window = chooser();
       break;
     case ScreenForm::Form4: splash_->refresh(); return;
   }
@@ -147,14 +158,14 @@ void QuillmoraApp::formChanged(ScreenForm form) {
 
 void QuillmoraApp::timerChanged(ScreenForm form) {
   if (form == ScreenForm::Form0) startScreen_->restartTimer();
-  if (form == ScreenForm::Form3) chooser_->restartTimer();
+  if (form == ScreenForm::Form3) chooser()->restartTimer();
 }
 
 void QuillmoraApp::endProgram() {
   for (QWidget* w : {static_cast<QWidget*>(startScreen_.get()), static_cast<QWidget*>(splash_.get()),
                      static_cast<QWidget*>(help_.get()), static_cast<QWidget*>(chooser_.get())})
-    w->hide();
+    if (w) w->hide();
   emit programEnded();
 }
 
-void QuillmoraApp::focusChooserText2() { chooser_->focusText2(); }
+void QuillmoraApp::focusChooserText2() { chooser()->focusText2(); }

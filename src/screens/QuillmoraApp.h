@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "editor/EditorWindow.h"
@@ -47,8 +48,10 @@ class QuillmoraApp : public QObject, private ScreensView {
   Screens& screens() { return screens_; }
   StartScreenWindow* startScreen() const { return startScreen_.get(); }
   SplashWindow* splash() const { return splash_.get(); }
-  HelpWindow* help() const { return help_.get(); }
-  SampleChooserWindow* chooser() const { return chooser_.get(); }
+  // The help window and the sample chooser are made when first wanted: most starts never
+  // show them, and their pictures and widgets would only slow the start and hold memory.
+  HelpWindow* help();
+  SampleChooserWindow* chooser();
 
  signals:
   // The program is to end.
@@ -78,4 +81,5 @@ class QuillmoraApp : public QObject, private ScreensView {
   std::unique_ptr<SplashWindow> splash_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SampleChooserWindow> chooser_;
+  std::function<bool()> splashPainted_;
 };

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <utility>
 
 #include "icons/PictureTools.h"
 
@@ -42,6 +47,47 @@ QColor Grey(const QColor& c) {
   return Mix(QColor(g, g, g), Qt::white, 0.45);
 }
 
+std::function<void(const QString&, const QPixmap&)>& Recorder() {
+  static std::function<void(const QString&, const QPixmap&)> record;
+  return record;
+}
+
+QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".png"); }
+
+// The start screen's pictures as ReadStartPicturesAhead reads them on another thread.
+std::future<QHash<QString, QImage>>& ReadAhead() {
+  static std::future<QHash<QString, QImage>> images;
+  return images;
+}
+
+// Drawing these pictures (outlined text, united paths) takes longer than the rest of the
+// start-up: they are drawn when the program is built, into PNGs in the resources, and read
+// from there. A picture the resources do not hold (a test program, a size no window uses)
+// is drawn on first use. Either way it is kept.
+QPixmap Kept(const QString& name, const std::function<QPixmap()>& draw) {
+  static QHash<QString, QPixmap> kept;
+  if (ReadAhead().valid()) {
+    const QHash<QString, QImage> images = ReadAhead().get();
+    for (auto it = images.cbegin(); it != images.cend(); ++it)
+      if (!it.value().isNull()) kept.insert(it.key(), QPixmap::fromImage(it.value()));
+  }
+  if (const auto it = kept.constFind(name); it != kept.cend()) return *it;
+  QPixmap picture;
+  if (!Recorder()) picture.load(ResourcePath(name));
+  if (picture.isNull()) picture = draw();
+  if (Recorder()) Recorder()(name, picture);
+  kept.insert(name, picture);
+  return picture;
+}
+
+// The name of a picture drawn for a text at a size.
+QString NameFor(const char* kind, const QString& text, QSize size) {
+  return QStringLiteral("%1-%2x%3-%4")
+      .arg(QLatin1String(kind))
+      .arg(size.width())
+      .arg(size.height())
+      .arg(QString::fromLatin1(text.toUtf8().toHex()));
+}
 
 QFont PictureFont(qreal pixels, bool bold = true) {
   QFont f;
@@ -359,29 +405,7 @@ QPixmap DrawStartLogo() {
   return pm;
 }
 
-}  // namespace
-
-QPixmap StartButtonPicture(int index) {
-  static std::array<QPixmap, 4> pictures;
-  index = std::clamp(index, 0, 3);
-  if (pictures[index].isNull()) pictures[index] = DrawStartButton(index);
-  return pictures[index];
-}
-
-QPixmap StartBalloonPicture(int index) {
-  static std::array<QPixmap, 4> pictures;
-  index = std::clamp(index, 0, 3);
-  if (pictures[index].isNull()) pictures[index] = DrawStartBalloon(index);
-  return pictures[index];
-}
-
-QPixmap StartLogoPicture() {
-  static QPixmap logo;
-  if (logo.isNull()) logo = DrawStartLogo();
-  return logo;
-}
-
-QPixmap BannerPicture(const QString& title, QSize size) {
+QPixmap DrawBanner(const QString& title, QSize size) {
   QPixmap pm = NewPixmap(size);
   QPainter p(&pm);
   Smooth(p);
@@ -409,7 +433,7 @@ QPixmap BannerPicture(const QString& title, QSize size) {
   return pm;
 }
 
-QPixmap HeadingPicture(const QString& text, QSize size) {
+QPixmap DrawHeading(const QString& text, QSize size) {
   QPixmap pm = NewPixmap(size);
   QPainter p(&pm);
   Smooth(p);
@@ -428,7 +452,7 @@ QPixmap HeadingPicture(const QString& text, QSize size) {
   return pm;
 }
 
-QPixmap NoteBalloonPicture(const QString& text, QSize size) {
+QPixmap DrawNoteBalloon(const QString& text, QSize size) {
   QPixmap pm = NewPixmap(size);
   QPainter p(&pm);
   Smooth(p);
@@ -452,7 +476,7 @@ QPixmap NoteBalloonPicture(const QString& text, QSize size) {
   return pm;
 }
 
-QPixmap FramePicture(QSize size) {
+QPixmap DrawFrame(QSize size) {
   QPixmap pm = NewPixmap(size);
   QPainter p(&pm);
   Smooth(p);
@@ -469,10 +493,8 @@ QPixmap FramePicture(QSize size) {
   return pm;
 }
 
-QPixmap BackButtonPicture() {
-  static QPixmap picture;
-  if (!picture.isNull()) return picture;
-  picture = NewPixmap(kSmallButtonSize);
+QPixmap DrawBackButton() {
+  QPixmap picture = NewPixmap(kSmallButtonSize);
   QPainter p(&picture);
   Smooth(p);
   const QColor colour(0x5B, 0x6B, 0x80);
@@ -486,18 +508,14 @@ QPixmap BackButtonPicture() {
   return picture;
 }
 
-QPixmap OkButtonPicture() {
-  static QPixmap picture;
-  if (!picture.isNull()) return picture;
-  picture = NewPixmap(kSmallButtonSize);
+QPixmap DrawOkButton() {
+  QPixmap picture = NewPixmap(kSmallButtonSize);
   QPainter p(&picture);
   Smooth(p);
   Card(p, QRectF(1, 1, 100, 50), kGoGreen, 14);
   OutlinedText(p, QRectF(0, 2, 102, 48), QStringLiteral("OK"), 30, Qt::white, Dark(kGoGreen, 0.4), 4);
   return picture;
 }
-
-namespace {
 
 // --- the sample steps' scenes, drawn into a 74 x 46 box ---
 
@@ -641,10 +659,56 @@ QPixmap DrawStep(int step, bool bright) {
 
 }  // namespace
 
+void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record) {
+  Recorder() = std::move(record);
+}
+
+void ReadStartPicturesAhead() {
+  if (Recorder() || ReadAhead().valid()) return;
+  ReadAhead() = std::async(std::launch::async, [] {
+    QHash<QString, QImage> images;
+    QStringList names{QStringLiteral("start-logo")};
+    for (int i = 0; i < 4; ++i)
+      names << QStringLiteral("start-button-%1").arg(i) << QStringLiteral("start-balloon-%1").arg(i);
+    for (const QString& name : names) images.insert(name, QImage(ResourcePath(name), "PNG"));
+    return images;
+  });
+}
+
+QPixmap StartButtonPicture(int index) {
+  index = std::clamp(index, 0, 3);
+  return Kept(QStringLiteral("start-button-%1").arg(index), [index] { return DrawStartButton(index); });
+}
+
+QPixmap StartBalloonPicture(int index) {
+  index = std::clamp(index, 0, 3);
+  return Kept(QStringLiteral("start-balloon-%1").arg(index), [index] { return DrawStartBalloon(index); });
+}
+
+QPixmap StartLogoPicture() { return Kept(QStringLiteral("start-logo"), DrawStartLogo); }
+
+QPixmap BannerPicture(const QString& title, QSize size) {
+  return Kept(NameFor("banner", title, size), [&] { return DrawBanner(title, size); });
+}
+
+QPixmap HeadingPicture(const QString& text, QSize size) {
+  return Kept(NameFor("heading", text, size), [&] { return DrawHeading(text, size); });
+}
+
+QPixmap NoteBalloonPicture(const QString& text, QSize size) {
+  return Kept(NameFor("note", text, size), [&] { return DrawNoteBalloon(text, size); });
+}
+
+QPixmap FramePicture(QSize size) {
+  return Kept(NameFor("frame", QString(), size), [size] { return DrawFrame(size); });
+}
+
+QPixmap BackButtonPicture() { return Kept(QStringLiteral("back"), DrawBackButton); }
+
+QPixmap OkButtonPicture() { return Kept(QStringLiteral("ok"), DrawOkButton); }
+
 QPixmap StepPicture(int step, bool bright) {
-  static std::array<QPixmap, 10> pictures;
   step = std::clamp(step, 0, 4);
-  QPixmap& slot = pictures[static_cast<size_t>(step * 2 + (bright ? 1 : 0))];
-  if (slot.isNull()) slot = DrawStep(step, bright);
-  return slot;
+  return Kept(QStringLiteral("step-%1-%2").arg(step).arg(bright ? QStringLiteral("bright") : QStringLiteral("pale")),
+              [step, bright] { return DrawStep(step, bright); });
 }

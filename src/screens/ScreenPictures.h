@@ -1,10 +1,12 @@
 #pragma once
 // The pictures of the start screen, help window and sample chooser, drawn with QPainter.
-// Call these only after the QApplication exists.
+// Call these only after the QApplication exists. Each picture is read from the resources,
+// where the build put it, or drawn on first use; either way it is kept.
 
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // 147 x 185: the start screen's picture buttons 0 GO!, 1 TRY, 2 HELP, 3 END with their labels.
 QPixmap StartButtonPicture(int index);
@@ -38,3 +40,11 @@ inline constexpr QSize kSmallButtonSize(105, 56);
 // 147 x 122: sample step 0..4, pale or bright (the step under the pointer).
 QPixmap StepPicture(int step, bool bright);
 inline constexpr QSize kStepSize(147, 122);
+
+// Starts reading the start screen's pictures on another thread, so that they are ready
+// when the start screen is built.
+void ReadStartPicturesAhead();
+
+// For the build: every picture asked for from now on is drawn (never read from the
+// resources) and handed to record under its name, the resource name without ".png".
+void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record);
