@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,6 +55,14 @@ std::function<void(const QString&, const QPixmap&)>& Recorder() {
 
 QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".png"); }
 
+// A picture of the resources. Qt's PNG reader is built in, but a reader left to detect the
+// format asks every image plugin first, loading each with its libraries at start-up.
+QImage ReadPicture(const QString& name) {
+  QImageReader reader(ResourcePath(name), "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The start screen's pictures as ReadStartPicturesAhead reads them on another thread.
 std::future<QHash<QString, QImage>>& ReadAhead() {
   static std::future<QHash<QString, QImage>> images;
@@ -73,7 +82,7 @@ QPixmap Kept(const QString& name, const std::function<QPixmap()>& draw) {
   }
   if (const auto it = kept.constFind(name); it != kept.cend()) return *it;
   QPixmap picture;
-  if (!Recorder()) picture.load(ResourcePath(name));
+  if (!Recorder()) picture = QPixmap::fromImage(ReadPicture(name));
   if (picture.isNull()) picture = draw();
   if (Recorder()) Recorder()(name, picture);
   kept.insert(name, picture);
@@ -670,7 +679,7 @@ void ReadStartPicturesAhead() {
     QStringList names{QStringLiteral("start-logo")};
     for (int i = 0; i < 4; ++i)
       names << QStringLiteral("start-button-%1").arg(i) << QStringLiteral("start-balloon-%1").arg(i);
-    for (const QString& name : names) images.insert(name, QImage(ResourcePath(name), "PNG"));
+    for (const QString& name : names) images.insert(name, ReadPicture(name));
     return images;
   });
 }
