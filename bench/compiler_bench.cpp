@@ -4,7 +4,7 @@
 
 #include "compiler/CodeGen.h"
 #include "compiler/GrammarStages.h"
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ EditorState LargestProgram() {
                                            : QStringLiteral("18 2=Ａ 200 &H00FFFFFF");
     const int row = i / 50;
     const int x = 2 * (row % 2 == 0 ? i % 50 : 49 - i % 50), y = 2 * row;
-    s.Pic[x][y] = static_cast<int16_t>(palam.left(2).toInt() * 1000 + i);
+    s.Pic[x][y] = static_cast<int16_t>(PictureCode(palam.left(2).toInt(), i));
     s.Z[i] = CellNumber(x, y);
     s.Palam[i] = palam;
     if (px >= 0) s.Pic[(px + x) / 2][(py + y) / 2] = kLine;

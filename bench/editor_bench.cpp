@@ -11,8 +11,8 @@
 #include "editor/BoxMarks.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "editor/SelectionEdit.h"
 #include "icons/ValueLabels.h"
 
@@ -69,7 +69,7 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
   Editor& ed = l.w.editor();
   for (int n = 0; n < kMaxIcons; ++n) {
     const int x = (n % 50) * 2, y = (n / 50) * 2 + 10;
-    ed.st.Pic[x][y] = static_cast<int16_t>((n % 26) * 1000 + n);
+    ed.st.Pic[x][y] = static_cast<int16_t>(PictureCode(n % 26, n));
     ShowIconAt(ed, x, y);
   }
   for (auto _ : state) l.render();
@@ -87,7 +87,7 @@ void PutLabelledIcons(Editor& ed) {
     const int x = (n % 50) * 2, y = (n / 50) * 2 + 10;
     const QString palam = QString::fromUtf8(kPalams[n % 8]);
     ed.st.Palam[n] = palam;
-    ed.st.Pic[x][y] = static_cast<int16_t>(palam.left(2).toInt() * 1000 + n);
+    ed.st.Pic[x][y] = static_cast<int16_t>(PictureCode(palam.left(2).toInt(), n));
     ShowIconAt(ed, x, y);
   }
   ed.st.DrowPoint = kMaxIcons;
@@ -131,7 +131,7 @@ struct FullWindow {
     Editor& ed = w.editor();
     for (int n = 2; n < kMaxIcons; ++n) {
       const int x = (n % 49) * 2, y = (n / 49) * 2 + 10;
-      ed.st.Pic[x][y] = static_cast<int16_t>((n % 26) * 1000 + n);
+      ed.st.Pic[x][y] = static_cast<int16_t>(PictureCode(n % 26, n));
       ed.st.Z[n] = CellNumber(x, y);
       ed.st.Palam[n] = QStringLiteral("00 1=中 &H00FFFFFF");
       ShowIconAt(ed, x, y);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "icons/IconCatalogue.h"
 
 #define FUZZ_CHECK(cond)                                                  \
@@ -28,6 +28,6 @@ void CheckProgram(const State& s) {
     }
     FUZZ_CHECK(s.Z[n] >= 0 && s.Z[n] <= kMaxCell);
     const int v = s.Pic[CellX(s.Z[n])][CellY(s.Z[n])];
-    FUZZ_CHECK(v >= 0 && v % 1000 == n && v / 1000 < kIconKinds);
+    FUZZ_CHECK(v >= 0 && PictureIcon(v) == n && PictureKind(v) < kIconKinds);
   }
 }

@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editor/ProgramLoad.h"
 #include "FuzzCheck.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "programfile/ProgramFile.h"
 
 namespace {

@@ -6,8 +6,9 @@
 
 #include <QList>
 
+#include "editor/ProgramLoad.h"
 #include "FuzzCheck.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "programfile/SheetText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

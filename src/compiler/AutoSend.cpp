@@ -2,8 +2,8 @@
 
 #include "compiler/Grammar.h"
 #include "compiler/SendProgram.h"
-#include "editor/Editor.h"
-#include "tools/Wait.h"
+#include "model/Editor.h"
+#include "model/Wait.h"
 
 void 文法自動_Click(Editor& ed) {
   EditorState& s = ed.st;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 const char* const kHexHeader = "01 3A 5C C4 B4 E1 F1 F9 00 00 00 00 00 00 00 00 ";
 
@@ -176,10 +176,12 @@ class Compiler {
       const PalamValues pv(palam_[static_cast<size_t>(cur)]);
       int next = cols[col::kOut1];
       switch (k) {
-        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+        case kinds::kForward: case kinds::kBackward: case kinds::kRightTurn: case kinds::kLeftTurn:
+        case kinds::kRightBackTurn: case kinds::kLeftBackTurn: case kinds::kRightSpin:
+        case kinds::kLeftSpin:
           place(cur, 0x50 + 8 * k + PositionIn(u"低中高", pv.firstChar) - 1);
           break;
-        case 8:
+        case kinds::kMotorsOff:
           place(cur, 0x20);
           break;
         case kinds::kBrake:

@@ -2,26 +2,15 @@
 
 #include "compiler/GrammarStages.h"
 #include "compiler/SendProgram.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
-#include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/Selection.h"
+#include "model/CheckState.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 
 namespace {
-
-void ShowGrammarPicture(Editor& ed, int picture) {
-  ed.st.ui.grammarPicture = picture;
-  ed.changed(UiPart::GrammarPicture);
-}
-
-void SetCheckMenu(Editor& ed, const QString& caption, bool checkEnabled, bool sendEnabled) {
-  MenuState& check = ed.menu(MenuItem::文法チェック);
-  check.caption = caption;
-  check.enabled = checkEnabled;
-  ed.menu(MenuItem::通信).enabled = sendEnabled;
-  ed.changed(UiPart::Menu);
-}
 
 void ShowMarks(Editor& ed, const StageReport& r) {
   for (int cell : r.marks) MarkCell(ed, cell);
@@ -64,19 +53,6 @@ bool RunStage(Editor& ed, StageReport& r) {
 }
 
 }  // namespace
-
-void ReturnToFirstStage(Editor& ed) {
-  ShowGrammarPicture(ed, 0);
-  ed.st.GrammarStage = 0;
-  ed.st.GrammarPassed = 0;
-  SetCheckMenu(ed, QStringLiteral("文法チェック"), true, false);
-}
-
-void ResetGrammarState(Editor& ed) {
-  ReturnToFirstStage(ed);
-  ed.st.ui.TXdataVisible = false;
-  ed.changed(UiPart::TXdata);
-}
 
 GrammarOutcome RunGrammarRequest(Editor& ed) {
   EditorState& s = ed.st;

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "model/CheckState.h"
+
 struct Editor;
-
-// Returns the grammar check to its first stage.
-void ResetGrammarState(Editor& ed);
-
-// The same without hiding TXdata, as a finished send leaves the check.
-void ReturnToFirstStage(Editor& ed);
 
 // How one request ended.
 enum class GrammarOutcome {

@@ -1,7 +1,7 @@
 #include "compiler/GrammarStages.h"
 
-#include "editor/Colour.h"
 #include "icons/IconCatalogue.h"
+#include "model/Colour.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Connections {
 };
 
 // The lines leaving the icon in `cell`, each with the icon two cells away.
-Connections FindConnections(const EditorState& s, int cell) {
+Connections FindConnections(const GridModel& s, int cell) {
   Require(cell >= 0 && cell <= kMaxCell);
   const int x = CellX(cell);
   const int y = CellY(cell);
@@ -45,7 +45,7 @@ Connections FindConnections(const EditorState& s, int cell) {
       c.dangling = true;
     } else {
       c.connected[d] = true;
-      c.neighbour[d] = far % 1000;
+      c.neighbour[d] = PictureIcon(far);
       ++c.count;
     }
   }
@@ -66,7 +66,7 @@ int RequiredConnections(int k) {
   return 2;
 }
 
-void CheckIconCount(const EditorState& s) {
+void CheckIconCount(const GridModel& s) {
   Require(s.DrowPoint >= 0 && s.DrowPoint <= kIconSlots);
 }
 
@@ -81,7 +81,7 @@ void CountOneMore(QString& text, const QString& zero, const QString& one, const 
 
 }  // namespace
 
-void CheckConnections(const EditorState& s, StageReport& r) {
+void CheckConnections(const GridModel& s, StageReport& r) {
   CheckIconCount(s);
   QString first = QStringLiteral("開始０個、");
   QString second = QStringLiteral("終了０個");
@@ -120,7 +120,7 @@ struct OpenBranch {
 enum class LinkWalk { Reached, Dangling, Stuck };
 
 // Pass 1 of stage 1: follows the lines from icon 0 and records the links of each icon.
-LinkWalk BuildLinks(const EditorState& s, LinkTable& t, StageReport& r) {
+LinkWalk BuildLinks(const GridModel& s, LinkTable& t, StageReport& r) {
   using namespace col;
   int cur = 0;
   int prev = 0;
@@ -196,7 +196,7 @@ LinkWalk BuildLinks(const EditorState& s, LinkTable& t, StageReport& r) {
 
 }  // namespace
 
-void CheckBranches(const EditorState& s, LinkTable& t, StageReport& r) {
+void CheckBranches(const GridModel& s, LinkTable& t, StageReport& r) {
   using namespace col;
   CheckIconCount(s);
   QString result = QStringLiteral("正常です。再度ボタンを押して繰返検査へ進む");

@@ -21,11 +21,11 @@ struct StageReport {
 
 // Stage 0: every icon has the number of connections its kind needs and no dangling line.
 // Expects the icons numbered 0..DrowPoint-1 without gaps.
-void CheckConnections(const EditorState& s, StageReport& report);
+void CheckConnections(const GridModel& s, StageReport& report);
 
 // Stage 1: walks the flow chart from icon 0, fills rows 0..DrowPoint-1 of the link table
 // and checks that every branch has Yes and No and that its sides meet at a merge.
-void CheckBranches(const EditorState& s, LinkTable& table, StageReport& report);
+void CheckBranches(const GridModel& s, LinkTable& table, StageReport& report);
 
 // Stage 2: walks the link table and checks that loops and repeats are closed by their ends.
 void CheckLoops(const LinkTable& table, StageReport& report);

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/EditorState.h"
 #include "icons/IconCatalogue.h"
+#include "model/EditorState.h"
 
 using LinkTable = std::array<std::array<int16_t, 11>, kIconSlots>;
 
@@ -30,29 +30,6 @@ inline constexpr int kColumns = 11;
 inline constexpr int16_t kNone = -1;
 }  // namespace col
 
-// Icon kinds that the check and the compiler tell apart.
-namespace kinds {
-inline constexpr int kBrake = 9;
-inline constexpr int kLightBranch = 10;
-inline constexpr int kTouchBranch = 11;
-inline constexpr int kVariableBranch = 12;
-inline constexpr int kMerge = 13;
-inline constexpr int kYes = 14;
-inline constexpr int kNo = 15;
-inline constexpr int kLoop = 16;
-inline constexpr int kRepeat = 17;
-inline constexpr int kSetVariable = 18;
-inline constexpr int kWait = 19;
-inline constexpr int kLoopEnd = 20;
-inline constexpr int kRepeatEnd = 21;
-inline constexpr int kCalculate = 22;
-inline constexpr int kLed = 23;
-inline constexpr int kBeep = 24;
-inline constexpr int kConnector = 25;
-inline constexpr int kBegin = ::kBegin;
-inline constexpr int kEnd = ::kEnd;
-inline constexpr bool IsBranch(int k) { return k >= kLightBranch && k <= kVariableBranch; }
-}  // namespace kinds
 
 // A state the check cannot go on from: an index outside a table or stack, a kind that is
 // not a number, a pop from an empty stack, a push onto a full one.

@@ -2,13 +2,14 @@
 
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
-#include "link/UsbStatus.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
+#include "grid/Selection.h"
 #include "link/Senders.h"
+#include "link/UsbStatus.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
+#include "model/NumericValue.h"
 #include "platform/Dialogs.h"
-#include "programfile/NumericValue.h"
 
 namespace {
 

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "editor/Colour.h"
-#include "editor/Editor.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Beeper.h"
 #include "programfile/CheckedProgram.h"
 #include "programfile/SheetText.h"
@@ -41,7 +43,6 @@ void AppendRecord(QString& icons, int offset, const QString& palam) {
   icons += QString::number(offset) + u',' + SheetToken(palam) + u',';
 }
 
-bool IsIconNumber(int n) { return n >= 0 && n < kMaxIcons; }
 
 // Cut and copy end the same way: no mark, no box, an empty panel and the resting message.
 void EndBlockCommand(Editor& ed) {
@@ -71,8 +72,8 @@ void CopyBlock(Editor& ed) {
     const int v = s.Pic[x][y];
     if (v == kLine) {
       lines += QString::number(offset) + u',';
-    } else if (v != kEmpty && IsIconNumber(v % 1000)) {
-      AppendRecord(icons, offset, s.Palam[v % 1000]);
+    } else if (v != kEmpty && IsIconNumber(PictureIcon(v))) {
+      AppendRecord(icons, offset, s.Palam[PictureIcon(v)]);
     }
   });
   buffer[0] = lines + QStringLiteral("END");
@@ -102,8 +103,8 @@ bool CutBlock(Editor& ed) {
       DrawGridCell(ed, x, y, kWhite);
       changed = true;
     } else if (v != kEmpty) {
-      const int kind = v / 1000;
-      const int n = v % 1000;
+      const int kind = PictureKind(v);
+      const int n = PictureIcon(v);
       if (kind == kBegin || kind == kEnd || !IsIconNumber(n)) return;
       AppendRecord(icons, offset, s.Palam[n]);
       SetIconVisible(ed, n, false);

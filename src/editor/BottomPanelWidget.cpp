@@ -5,16 +5,17 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
-#include "editor/EditorState.h"
-#include "editor/QtColour.h"
 #include "editor/ImageWidget.h"
-#include "editor/LineBreaks.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
-#include "editor/TextBoxWidget.h"
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
+#include "model/Grid.h"
+#include "model/QtColour.h"
+#include "model/TextBoxWidget.h"
+#include "platform/LineBreaks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int kSheetButtonWidth = 103;
 constexpr int kSheetButtonHeight = 24;
 constexpr int kSheetButtonTop = 2;
-constexpr int kImageSize = 48;
+constexpr int kImageSize = kIconCell;  // the edit images are drawn at an icon's size
 constexpr int kImageGap = 2;
 constexpr int kImagesLeft = 619;
 constexpr int kMessageTop = 101;

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
-#include "editor/Colour.h"
-#include "editor/Editor.h"
+#include "compiler/Grammar.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
+#include "icons/IconCatalogue.h"
+#include "icons/PropertyPanel.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
+#include "model/TrayPlaces.h"
 
 void MarkBoxCorner(Editor& ed, int x, int y) {
   if (!IsGridCell(x, y)) return;

@@ -8,20 +8,21 @@
 #include <algorithm>
 #include <utility>
 
-#include "editor/Colour.h"
-#include "editor/EditorState.h"
-#include "editor/QtColour.h"
+#include "model/Colour.h"
+#include "model/EditorState.h"
+#include "model/Grid.h"
+#include "model/QtColour.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
 
 namespace {
 
 // Canvas size: 50 × 30 icon pitches, ending just after the last outline.
-constexpr int kCanvasWidth = 2941;
-constexpr int kCanvasHeight = 1761;
-constexpr int kIconSize = 48;
-// Along either axis a pitch holds the outline (pixels 0 and 49), the icon cell inside it
-// (1..48) and the line cell after it (50..58).
+constexpr int kCanvasWidth = (kCanvasPitchesX - 1) * kCellPitch + kIconOutline + 1;
+constexpr int kCanvasHeight = (kCanvasPitchesY - 1) * kCellPitch + kIconOutline + 1;
+constexpr int kIconSize = kIconCell;
+// Along either axis a pitch holds the outline, the icon cell inside it and the line cell
+// after it (model/Grid.h).
 constexpr int kLineCellFrom = kIconSize + 2;
 
 enum class Span { IconCell, LineCell, Part, None };
@@ -45,10 +46,9 @@ Span SpanOf(int from, int to, int& index, int& offset) {
 }
 
 // Pixels of cell index along one axis: first pixel and length.
-std::pair<int, int> CellSpan(int index) {
-  const int offset = (index / 2) * kCellPitch;
-  if (index % 2 == 0) return {offset + 1, kIconSize};
-  return {offset + kLineCellFrom, kCellPitch - kLineCellFrom};
+std::pair<int, int> CellPixels(int index) {
+  const PixelSpan span = CellSpan(index);
+  return {span.first, span.last - span.first + 1};
 }
 
 // The value labels' captions: a 12-pixel gothic, so three half-width characters fill a
@@ -108,8 +108,8 @@ void CanvasWidget::drawGridOutlines() {
 }
 
 QRect CanvasWidget::cellRect(int x, int y) const {
-  const auto [left, width] = CellSpan(x);
-  const auto [top, height] = CellSpan(y);
+  const auto [left, width] = CellPixels(x);
+  const auto [top, height] = CellPixels(y);
   return QRect(left, top, width, height);
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 class QFrame;
 

@@ -2,14 +2,14 @@
 
 #include "compiler/AutoSend.h"
 #include "editor/BlockBuffer.h"
-#include "editor/Editor.h"
 #include "editor/IconDrag.h"
-#include "editor/MessageArea.h"
 #include "editor/Scrolling.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
+#include "grid/Selection.h"
 #include "link/Senders.h"
+#include "model/Editor.h"
 #include "tools/Capture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 
 class AudioOut;
 class BottomPanelWidget;

@@ -5,31 +5,28 @@
 
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
 #include "editor/EditorKeys.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 #include "tools/Capture.h"
 
 namespace {
 
-// The icon part of a pitch: pixels 0..48 of every 59.
-constexpr int kIconPixels = 49;
 // A band must be larger than this, both ways, to become a box; its corner cells are
 // taken this far inside it.
 constexpr int kBandMargin = 200;
 
-// One coordinate: twips to the nearest pixel (halves to even), then pitch and remainder.
-// Integer division and remainder truncate toward zero, so a little left of or above the
-// canvas still reads as column or row 0.
+// One coordinate: twips to the nearest pixel (halves to even), then the grid's geometry.
 int CellCoordinate(int twips) {
-  const int p = static_cast<int>(std::nearbyint(static_cast<double>(twips) / kTwipsPerPixel));
-  return (p / kCellPitch) * 2 + (p % kCellPitch) / kIconPixels;
+  return CoordinateAtPixel(static_cast<int>(std::nearbyint(static_cast<double>(twips) / kTwipsPerPixel)));
 }
 
 GridCell ClampedToGrid(GridCell c) { return {std::clamp(c.x, 0, kGridCols - 1), std::clamp(c.y, 0, kGridRows - 1)}; }
@@ -43,7 +40,7 @@ void PlaceTrayKind(Editor& ed, int x, int y) {
   TakeUndoSnapshot(ed);
   const int k = s.PaletteKind;
   const int n = s.DrowPoint;
-  s.Pic[x][y] = static_cast<int16_t>(k * 1000 + n);
+  s.Pic[x][y] = static_cast<int16_t>(PictureCode(k, n));
   s.Palam[n] = iconCatalogue().IconDefaultPalam[k];
   ShowIconLabels(ed, n);
   ShowIconAt(ed, x, y);

@@ -9,14 +9,12 @@ struct GridCell {
   bool operator==(const GridCell&) const = default;
 };
 
-// The cell under a canvas position in twips. Within each 59-pixel pitch, pixels 0..48
-// belong to the icon column (row) and 49..58 to the line column (row) after it. Positions on
+// The cell under a canvas position in twips. Within each pitch (model/Grid.h) the icon's
+// outline belongs to the icon column (row), the rest to the line column (row) after it. Positions on
 // the canvas give x 0..99 and y 0..59; the last pixel column and row (x 99, y 59) and any
 // position off the canvas lie outside the grid (see IsGridCell).
 GridCell CellAt(int X, int Y);
 
-// True for the cells of the used grid, x 0..98 and y 0..58.
-constexpr bool IsGridCell(int x, int y) { return x >= 0 && x <= 98 && y >= 0 && y <= 58; }
 
 // The canvas 編集エリア: presses, moves and releases that do not land on an icon picture,
 // and the keys while the canvas has the focus. Button 1 left, 2 right, 4 middle; Shift

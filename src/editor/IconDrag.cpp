@@ -6,32 +6,32 @@
 
 #include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
-#include "editor/Editor.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
-bool IsIconNumber(int n) { return n >= 0 && n < kMaxIcons; }
 
 // The number of the icon held in cell (x, y), or -1 when the cell holds no icon.
-int IconNumberAt(const EditorState& s, int x, int y) {
+int IconNumberAt(const GridModel& s, int x, int y) {
   if (!IsGridCell(x, y)) return -1;
   const int v = s.Pic[x][y];
   if (v == kEmpty || v == kLine || v < 0) return -1;
-  const int n = v % 1000;
+  const int n = PictureIcon(v);
   return IsIconNumber(n) ? n : -1;
 }
 
 // The cell of icon n: the first in column order that holds it.
-std::optional<GridCell> FindIconCell(const EditorState& s, int n) {
+std::optional<GridCell> FindIconCell(const GridModel& s, int n) {
   for (int x = 0; x < kGridCols; ++x)
     for (int y = 0; y < kGridRows; ++y)
       if (IconNumberAt(s, x, y) == n) return GridCell{x, y};
@@ -48,8 +48,8 @@ void BringToFront(Editor& ed, int n) {
 void PutPictureBack(Editor& ed, int n, std::optional<GridCell> cell) {
   if (!cell || !IsIconNumber(n)) return;
   const IconPicture& d = ed.st.ui.drow[static_cast<size_t>(n)];
-  const int left = (cell->x / 2) * kCellPitch * kTwipsPerPixel + 22;
-  const int top = (cell->y / 2) * kCellPitch * kTwipsPerPixel + 22;
+  const int left = PictureTwips(cell->x);
+  const int top = PictureTwips(cell->y);
   if (d.leftTwips != left || d.topTwips != top) ShowIconAt(ed, cell->x, cell->y);
 }
 
@@ -66,7 +66,7 @@ const QString& BeginEndRefusal() {
 // With a tray kind chosen, a left release on an icon turns it into that kind.
 void ChangeToTrayKind(Editor& ed, int n, GridCell cell) {
   EditorState& s = ed.st;
-  const int kind = s.Pic[cell.x][cell.y] / 1000;
+  const int kind = PictureKind(s.Pic[cell.x][cell.y]);
   if (kind == kBegin || kind == kEnd) {
     ShowStatusMessage(ed, BeginEndRefusal());
     ShowIconAt(ed, cell.x, cell.y);
@@ -74,7 +74,7 @@ void ChangeToTrayKind(Editor& ed, int n, GridCell cell) {
   }
   TakeUndoSnapshot(ed);
   s.C[cell.x][cell.y] = 2;
-  s.Pic[cell.x][cell.y] = static_cast<int16_t>(s.PaletteKind * 1000 + n);
+  s.Pic[cell.x][cell.y] = static_cast<int16_t>(PictureCode(s.PaletteKind, n));
   s.Palam[n] = iconCatalogue().IconDefaultPalam[s.PaletteKind];
   ShowIconLabels(ed, n);
   ShowIconAt(ed, cell.x, cell.y);
@@ -154,7 +154,7 @@ void Drow_MouseDown(Editor& ed, int Index, int Button, int, int, int) {
       case 0:
         s.C[cx][cy] = 1;
         ShowIconProperties(ed, cx, cy);
-        ShowIconDescription(ed, s.Pic[cx][cy] / 1000);
+        ShowIconDescription(ed, PictureKind(s.Pic[cx][cy]));
         s.e_click = CellNumber(cx, cy);
         break;
       default:
@@ -241,7 +241,7 @@ void Drow_MouseUp(Editor& ed, int Index, int Button, int, int, int) {
       ShowIconProperties(ed, tx, ty);
       s.C[tx][ty] = 1;
       s.brink = 1;
-      ShowIconDescription(ed, s.Pic[tx][ty] / 1000);
+      ShowIconDescription(ed, PictureKind(s.Pic[tx][ty]));
       s.e_click = CellNumber(tx, ty);
     }
   } else if (s.Mflg == Index && IconNumberAt(s, s.xx, s.yy) == Index) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/Editor.h"
 #include "editor/Scrolling.h"
+#include "model/Editor.h"
 
 int OuterWidthTwips(int clientWidthPx) { return (clientWidthPx + kFrameWidthAllowance) * kTwipsPerPixel; }
 int OuterHeightTwips(int clientHeightWithMenuPx) {
@@ -51,8 +51,8 @@ void Form_Resize(Editor& ed, int W, int H) {
     const double step = f * max;
     return step < 1 ? 1 : RoundHalfEven(step);
   };
-  ui.hscroll.largeChange = pageStep(l.hscrollWidth / 59.0 / 50.0 / 15.0, ui.hscroll.max);
-  ui.vscroll.largeChange = pageStep(l.vscrollHeight / 59.0 / 30.0 / 15.0, ui.vscroll.max);
+  ui.hscroll.largeChange = pageStep(l.hscrollWidth / double(kCellPitch) / double(kCanvasPitchesX) / double(kTwipsPerPixel), ui.hscroll.max);
+  ui.vscroll.largeChange = pageStep(l.vscrollHeight / double(kCellPitch) / double(kCanvasPitchesY) / double(kTwipsPerPixel), ui.vscroll.max);
   ui.marker.width = l.viewport.width * kOverviewWidth / kCanvasSpanX;
   ui.marker.height = l.viewport.height * kOverviewHeight / kCanvasSpanY;
   ed.changed(UiPart::Layout);

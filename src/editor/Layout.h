@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 // The window's outer size in twips from what Linux reports reliably: the client area
 // (including the menu bar) plus the frame allowances the layout formulas were made for.

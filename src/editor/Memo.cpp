@@ -1,8 +1,8 @@
 #include "editor/Memo.h"
 
-#include "editor/Editor.h"
-#include "editor/LineBreaks.h"
-#include "tools/OptionWords.h"
+#include "editor/OptionWords.h"
+#include "model/Editor.h"
+#include "platform/LineBreaks.h"
 
 void SetMemoByProgram(Editor& ed, const QString& text) {
   ed.st.ui.memo = text;

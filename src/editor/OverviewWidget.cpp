@@ -4,14 +4,12 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "editor/EditorState.h"
 #include "editor/QtInput.h"
 #include "editor/Scrolling.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
 
 namespace {
-
-int ToPixels(int twips) { return qRound(twips / double(kTwipsPerPixel)); }
 
 // The picture's size: the map with its 134-twip rim on the left and top, and a rim on the
 // right and bottom wide enough to hold the drag's last points (2520, 1125 twips).
@@ -27,15 +25,15 @@ OverviewWidget::OverviewWidget(const UiState& ui, QWidget* parent) : QWidget(par
 }
 
 QPoint OverviewWidget::originInPanel() {
-  return QPoint(ToPixels(kOverviewPictureLeft), ToPixels(kOverviewPictureTop));
+  return OverviewOriginInPanel();
 }
 
 QRect OverviewWidget::markerRect() const {
   // The marker's place is kept in the bottom panel's twips; the picture starts where the
   // drag formula puts it, 134 twips before the map.
   const Placement& m = ui_.marker;
-  return QRect(ToPixels(m.left - kOverviewPictureLeft), ToPixels(m.top - kOverviewPictureTop),
-               std::max(1, ToPixels(m.width)), std::max(1, ToPixels(m.height)));
+  return QRect(TwipsToPixels(m.left - kOverviewPictureLeft), TwipsToPixels(m.top - kOverviewPictureTop),
+               std::max(1, TwipsToPixels(m.width)), std::max(1, TwipsToPixels(m.height)));
 }
 
 void OverviewWidget::paintEvent(QPaintEvent*) {
@@ -43,7 +41,7 @@ void OverviewWidget::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), QColor(0xE4, 0xE8, 0xEE));
   p.setPen(QColor(0x9A, 0xA4, 0xB2));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  p.drawPixmap(ToPixels(kOverviewInset), ToPixels(kOverviewInset), OverviewPicture());
+  p.drawPixmap(TwipsToPixels(kOverviewInset), TwipsToPixels(kOverviewInset), OverviewPicture());
   if (!ui_.panel.位置Visible) return;
   const QRect m = markerRect();
   p.setPen(QPen(Qt::red, 1));

@@ -2,7 +2,7 @@
 
 #include <QtMath>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 int ButtonCode(Qt::MouseButtons buttons) {
   int code = 0;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/Editor.h"
 #include "editor/Layout.h"
-#include "programfile/NumericValue.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
 
 namespace {
 

@@ -1,23 +1,8 @@
 #pragma once
 
-struct Editor;
+#include "model/Overview.h"
 
-// The canvas spans 50 × 59 by 30 × 59 pixels; the overview maps it onto 2360 × 990 twips
-// at (250, 430) in the bottom panel.
-inline constexpr int kCanvasSpanX = 2950;
-inline constexpr int kCanvasSpanY = 1770;
-inline constexpr int kOverviewWidth = 2360;
-inline constexpr int kOverviewHeight = 990;
-inline constexpr int kOverviewLeft = 250;
-inline constexpr int kOverviewTop = 430;
-// The overview picture パラメータ holds that area 134 twips in from its left and top edge
-// (the drag formula measures from there), and reaches past X = 2520 and Y = 1125, where
-// the drag gives the bars' maximum.
-inline constexpr int kOverviewInset = 134;
-inline constexpr int kOverviewPictureLeft = kOverviewLeft - kOverviewInset;  // in the bottom panel
-inline constexpr int kOverviewPictureTop = kOverviewTop - kOverviewInset;
-inline constexpr int kOverviewDragRight = 2520;
-inline constexpr int kOverviewDragBottom = 1125;
+struct Editor;
 
 void 左上_Click(Editor& ed);
 void 左TOP_Click(Editor& ed);

@@ -2,29 +2,31 @@
 
 #include "compiler/Grammar.h"
 #include "editor/BlockBuffer.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
-bool HoldsIcon(int v) { return v != kEmpty && v != kLine && v >= 0 && v % 1000 < kMaxIcons; }
-bool IsBeginOrEnd(int v) { return HoldsIcon(v) && (v / 1000 == kBegin || v / 1000 == kEnd); }
-bool HoldsBegin(int v) { return HoldsIcon(v) && v / 1000 == kBegin; }
-bool HoldsEnd(int v) { return HoldsIcon(v) && v / 1000 == kEnd; }
+bool HoldsIcon(int v) { return v != kEmpty && v != kLine && v >= 0 && PictureIcon(v) < kMaxIcons; }
+bool IsBeginOrEnd(int v) { return HoldsIcon(v) && (PictureKind(v) == kBegin || PictureKind(v) == kEnd); }
+bool HoldsBegin(int v) { return HoldsIcon(v) && PictureKind(v) == kBegin; }
+bool HoldsEnd(int v) { return HoldsIcon(v) && PictureKind(v) == kEnd; }
 
 // Removes the icon on (x, y) from the grid. Its number stays used until the icons are
 // compacted.
 void RemoveIcon(Editor& ed, int x, int y) {
   EditorState& s = ed.st;
-  const int n = s.Pic[x][y] % 1000;
+  const int n = PictureIcon(s.Pic[x][y]);
   SetIconVisible(ed, n, false);
   HideIconLabels(ed, n);
   s.Z[n] = -1;
@@ -110,7 +112,7 @@ class MoveCells : public ShiftSelection {
     const int source = s_.Pic[x][y];
     const int target = s_.Pic[tx][ty];
     if (HoldsBegin(target) || (HoldsEnd(target) && source != kEmpty)) {
-      SetIconVisible(ed_, target % 1000, true);
+      SetIconVisible(ed_, PictureIcon(target), true);
       refuse(QStringLiteral("開始、終了の場所に移動できません"));
       return Step::Next;
     }
@@ -126,11 +128,11 @@ class MoveCells : public ShiftSelection {
           return Step::Next;
         }
         // The overwritten icon's number is free once compacted; its parameters stay till then.
-        const int m = target % 1000;
+        const int m = PictureIcon(target);
         s_.Z[m] = -1;
         SetIconVisible(ed_, m, false);
       }
-      const int n = source % 1000;
+      const int n = PictureIcon(source);
       s_.Pic[tx][ty] = static_cast<int16_t>(source);
       ShowIconAt(ed_, tx, ty);
       s_.Z[n] = CellNumber(tx, ty);
@@ -159,7 +161,7 @@ class CopyCells : public ShiftSelection {
     const int source = s_.Pic[x][y];
     const int target = s_.Pic[tx][ty];
     if (IsBeginOrEnd(target) && source != kEmpty) {
-      SetIconVisible(ed_, target % 1000, true);
+      SetIconVisible(ed_, PictureIcon(target), true);
       refuse(QStringLiteral("開始、終了の場所に複写できません。"));
       return Step::Next;
     }
@@ -179,7 +181,7 @@ class CopyCells : public ShiftSelection {
         changed_ = true;
       }
     } else {
-      SetIconVisible(ed_, source % 1000, true);
+      SetIconVisible(ed_, PictureIcon(source), true);
       int copy = -1;
       if (!HoldsIcon(target)) {
         if (EnsureIconCapacity(ed_, QStringLiteral("複写クリック"))) {
@@ -188,9 +190,9 @@ class CopyCells : public ShiftSelection {
         }
         // The check may have compacted the numbers: the source's is read again.
         const int now = s_.Pic[x][y];
-        const int n = now % 1000;
+        const int n = PictureIcon(now);
         copy = s_.DrowPoint;
-        s_.Pic[tx][ty] = static_cast<int16_t>((now / 1000) * 1000 + copy);
+        s_.Pic[tx][ty] = static_cast<int16_t>(PictureCode(PictureKind(now), copy));
         ShowIconAt(ed_, tx, ty);
         s_.Z[copy] = CellNumber(tx, ty);
         s_.Palam[copy] = s_.Palam[n];
@@ -201,15 +203,15 @@ class CopyCells : public ShiftSelection {
           return Step::Next;
         }
         // The target keeps its number and takes the source's kind and parameters.
-        copy = target % 1000;
-        s_.Pic[tx][ty] = static_cast<int16_t>((source / 1000) * 1000 + copy);
-        s_.Palam[copy] = s_.Palam[source % 1000];
+        copy = PictureIcon(target);
+        s_.Pic[tx][ty] = static_cast<int16_t>(PictureCode(PictureKind(source), copy));
+        s_.Palam[copy] = s_.Palam[PictureIcon(source)];
         ShowIconAt(ed_, tx, ty);
       }
       // A capacity check that cancelled may have compacted: the label goes to the icon
       // now on the target.
       const int now = s_.Pic[tx][ty];
-      if (HoldsIcon(now)) ShowIconLabels(ed_, now % 1000);
+      if (HoldsIcon(now)) ShowIconLabels(ed_, PictureIcon(now));
       s_.e_click = -1;
       changed_ = true;
     }
@@ -293,7 +295,7 @@ void DeleteSelection(Editor& ed, int Button) {
       if (IsBeginOrEnd(v)) {
         ShowStatusMessage(ed, QStringLiteral("開始、終了は削除できません"));
         s.brink = 2;
-        SetIconVisible(ed, v % 1000, true);
+        SetIconVisible(ed, PictureIcon(v), true);
         continue;
       }
       s.C[x][y] = 2;
@@ -367,3 +369,16 @@ void 複写_MouseUp(Editor& ed, int Button, int, int, int) { CopySelection(ed, B
 void 移動_MouseUp(Editor& ed, int Button, int, int, int) { MoveSelection(ed, Button); }
 
 void 削除_MouseUp(Editor& ed, int Button, int, int, int) { DeleteSelection(ed, Button); }
+
+void 設定_Click(Editor& ed) {
+  EditorState& s = ed.st;
+  const int cell = s.e_click;
+  if (cell >= 0 && cell <= kMaxCell) {
+    const int x = CellX(cell);
+    const int y = CellY(cell);
+    // Only a panel that shows the marked icon has values to write into it.
+    if (s.ui.panel.設定.visible && s.ui.panel.shownCell == cell) ApplyIconProperties(ed, x, y);
+    s.C[static_cast<size_t>(x)][static_cast<size_t>(y)] = 2;
+  }
+  解除_Click(ed);
+}

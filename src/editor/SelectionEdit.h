@@ -22,3 +22,8 @@ void 削除_MouseUp(Editor& ed, int Button, int Shift, int X, int Y);
 // An edit command changed the program: the sheet has unsaved work and the grammar check
 // must run again before the next send.
 void ProgramEdited(Editor& ed);
+
+// 設定: writes the panel into the icon at the marked cell, then cancels everything
+// (解除_Click). Without a marked icon, or when the mark is not on the icon the panel
+// shows, no parameter string changes.
+void 設定_Click(Editor& ed);

@@ -1,8 +1,9 @@
+#include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 
 #include "compiler/Grammar.h"
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 #include "programfile/SheetText.h"
 

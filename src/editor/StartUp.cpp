@@ -1,16 +1,18 @@
+#include "editor/ProgramLoad.h"
 #include "editor/StartUp.h"
 
 #include "compiler/Grammar.h"
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
+#include "editor/FileCommands.h"
 #include "editor/Undo.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "link/SerialSetup.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
+#include "model/NumericValue.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
-#include "programfile/FileCommands.h"
-#include "programfile/NumericValue.h"
 #include "programfile/Templates.h"
 #include "tools/DebugPanel.h"
 
@@ -161,10 +163,10 @@ bool Form_Load(Editor& ed, InstanceGuard* guard, const QString& commandLine, con
   return true;
 }
 
-QString ModifiedSheetsQuestion(const Editor& ed) {
+QString ModifiedSheetsQuestion(const SheetState& sheets) {
   QString lines;
   for (int n = 0; n < 4; ++n) {
-    if (ed.st.SheetModified[n] == 1)
+    if (sheets.SheetModified[n] == 1)
       lines += QStringLiteral("プログラム") + QString::number(n + 1) + QStringLiteral("は未更新です。よろしいですか？\r");
   }
   return lines;
@@ -177,7 +179,7 @@ bool WaitRunning(const Editor& ed) {
 bool Form_QueryUnload(Editor& ed, int unloadMode) {
   if (unloadMode == 1) return false;
   if (WaitRunning(ed)) return true;
-  const QString lines = ModifiedSheetsQuestion(ed);
+  const QString lines = ModifiedSheetsQuestion(ed.st);
   if (lines.isEmpty() || !ed.svc.dialogs) return false;
   Dialogs::Message m;
   m.text = lines;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 struct Editor;
+struct SheetState;
 class InstanceGuard;
 
 // Menu captions and starting states as the window opens.
@@ -16,7 +17,7 @@ bool Form_Load(Editor& ed, InstanceGuard* guard, const QString& commandLine, con
 int ApplyCommandLine(Editor& ed, const QString& commandLine);
 
 // The lines of the closing question (empty when no sheet is modified).
-QString ModifiedSheetsQuestion(const Editor& ed);
+QString ModifiedSheetsQuestion(const SheetState& sheets);
 
 // True when the editor may not close now: a send, a port search or the mixer wait runs.
 bool WaitRunning(const Editor& ed);

@@ -3,47 +3,18 @@
 #include <array>
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Beeper.h"
-
-namespace {
-
-constexpr int kColumns = 13;
-constexpr int kPitch = 480;
-constexpr int kLeft = 2940;
-constexpr int kTopRow = 450;
-constexpr int kBottomRow = 945;
-
-// Picture indices by column: motions, wait, merge and the joint on top; branches, answers,
-// loops, variables, LED and beep below.
-constexpr std::array<int, kColumns> kTop{32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 51, 45, 57};
-constexpr std::array<int, kColumns> kBottom{42, 43, 44, 47, 46, 48, 52, 49, 53, 50, 54, 55, 56};
-
-}  // namespace
-
-Placement TrayPicturePlace(int Index) {
-  for (int row = 0; row < 2; ++row) {
-    const auto& pictures = row == 0 ? kTop : kBottom;
-    for (int column = 0; column < kColumns; ++column) {
-      if (pictures[static_cast<size_t>(column)] != Index) continue;
-      Placement p;
-      p.left = kLeft + column * kPitch;
-      p.top = row == 0 ? kTopRow : kBottomRow;
-      p.width = column == kColumns - 1 ? 495 : 480;
-      p.height = row == 0 ? 480 : 495;
-      return p;
-    }
-  }
-  return {};
-}
 
 void FillSelection(Editor& ed, int kind) {
   EditorState& s = ed.st;
@@ -66,7 +37,7 @@ void FillSelection(Editor& ed, int kind) {
         if (EnsureIconCapacity(ed, QStringLiteral("アイコン選択"))) break;
         const int n = s.DrowPoint;
         s.C[x][y] = 2;
-        s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+        s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
         s.Palam[n] = iconCatalogue().IconDefaultPalam[kind];
         ShowIconAt(ed, x, y);
         s.Z[n] = CellNumber(x, y);
@@ -75,14 +46,14 @@ void FillSelection(Editor& ed, int kind) {
         CheckIconCapacity(ed);
       } else {
         s.C[x][y] = 2;
-        const int old = s.Pic[x][y] / 1000;
-        const int n = s.Pic[x][y] % 1000;
+        const int old = PictureKind(s.Pic[x][y]);
+        const int n = PictureIcon(s.Pic[x][y]);
         if (n < 0 || n >= kMaxIcons) continue;
         if (old == kBegin || old == kEnd) {
           ShowStatusMessage(ed, QStringLiteral("開始、終了がある所にアイコンは置けません"));
           s.brink = 2;
-        } else if (!(kind == 25 && boxed)) {
-          s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+        } else if (!(kind == kinds::kConnector && boxed)) {
+          s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
           s.Palam[n] = iconCatalogue().IconDefaultPalam[kind];
           ShowIconAt(ed, x, y);
           ClearPropertyArea(ed);
@@ -111,7 +82,7 @@ void bmp_MouseDown(Editor& ed, int Index, int Button, int, int, int) {
   }
   const int kind = Index - kFirstTrayPicture;
   ResetMessageArea(ed);
-  if (s.PaletteKind >= 0 && s.PaletteKind <= 25) {
+  if (s.PaletteKind >= 0 && s.PaletteKind < kTrayButtons) {
     s.ui.trayVisible[static_cast<size_t>(s.PaletteKind)] = true;
     ed.changed(UiPart::Tray);
   }

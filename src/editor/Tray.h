@@ -1,18 +1,8 @@
 #pragma once
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
+#include "model/TrayPlaces.h"
 
 struct Editor;
-
-// The icon tray: the pictures bmp(32..57) on the tray frame アイコン枠. Picture Index
-// stands for icon kind Index − 32.
-inline constexpr int kFirstTrayPicture = 32;
-inline constexpr int kLastTrayPicture = 57;
-
-// Where tray picture Index (32..57) lies in the bottom panel, in twips: two rows of 13 at a
-// 480-twip pitch from left 2940, the top row at 450 and the bottom row at 945. Top-row
-// pictures are 480 high, bottom-row ones 495; the last column is 495 wide. The kinds are
-// grouped by use, not in number order. Any other Index gives an empty place.
-Placement TrayPicturePlace(int Index);
 
 // Puts `kind` into every selected cell: new icons in empty icon cells, the kind (with its
 // default parameters) into selected icons other than BEGIN and END, connecting lines into

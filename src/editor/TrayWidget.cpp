@@ -3,11 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "editor/EditorState.h"
 #include "editor/ImageWidget.h"
 #include "editor/QtInput.h"
 #include "editor/Tray.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
 
 QPoint TrayWidget::originInPanel() {
   const Placement first = TrayPicturePlace(kFirstTrayPicture);

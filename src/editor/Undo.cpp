@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
-#include "editor/GridPainter.h"
-#include "editor/MessageArea.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/ValueLabels.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -20,7 +21,6 @@ void ShowUndoAvailable(Editor& ed, bool available) {
   ed.changed(UiPart::Menu);
 }
 
-bool IsGridCell(int cell) { return cell >= 0 && cell <= kMaxCell; }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void RestoreUndoSnapshot(Editor& ed) {
   }
   for (int n = 0; n < kMaxIcons; ++n) {
     const int cell = u.Z[n];
-    if (IsGridCell(cell) && s.Pic[CellX(cell)][CellY(cell)] != kEmpty) ShowIconAt(ed, CellX(cell), CellY(cell));
+    if (IsCellNumber(cell) && s.Pic[CellX(cell)][CellY(cell)] != kEmpty) ShowIconAt(ed, CellX(cell), CellY(cell));
     // Every number is copied back, free ones too, so undoing a placement frees its number.
     s.Z[n] = u.Z[n];
     s.Palam[n] = u.Palam[n];
@@ -76,55 +76,3 @@ void 戻す_Click(Editor& ed) {
 }
 
 void 取り消し_Click(Editor& ed) { 戻す_Click(ed); }
-
-bool EnsureIconCapacity(Editor& ed, const QString& title) {
-  if (ed.st.DrowPoint < kMaxIcons) return false;
-  // Compacting in place keeps the selection, the marks and the undo step of the
-  // operation that asked, so a multi-cell fill or paste can go on afterwards.
-  前詰め_Click(ed);
-  if (ed.st.DrowPoint < kMaxIcons) return false;
-  ShowStatusMessage(ed, QStringLiteral("表示用データが") + QString::number(ed.st.DrowPoint) +
-                            QStringLiteral("を超えました。\r\n終了してください"));
-  if (ed.svc.dialogs) {
-    Dialogs::Message m;
-    m.text = QStringLiteral("アイコンが予定数を超えました　　\r以後のデータは破棄します。");
-    m.title = title;
-    m.icon = Dialogs::Icon::Warning;
-    ed.svc.dialogs->message(m);
-  }
-  解除_Click(ed);
-  return true;
-}
-
-void CheckIconCapacity(Editor& ed) {
-  ++ed.st.DrowPoint;
-  EnsureIconCapacity(ed, QStringLiteral("aa"));
-}
-
-void 前詰め_Click(Editor& ed) {
-  EditorState& s = ed.st;
-  const int last = std::min(s.DrowPoint, kMaxIcons) - 1;
-  for (int i = 0; i <= last; ++i) {
-    if (s.Z[i] != -1) continue;
-    int k = i + 1;
-    while (k <= last && s.Z[k] == -1) ++k;
-    if (k > last) {
-      s.DrowPoint = i;
-      return;
-    }
-    s.Z[i] = s.Z[k];
-    s.Palam[i] = s.Palam[k];
-    if (IsGridCell(s.Z[i])) {
-      const int x = CellX(s.Z[i]);
-      const int y = CellY(s.Z[i]);
-      s.Pic[x][y] = static_cast<int16_t>((s.Pic[x][y] / 1000) * 1000 + i);
-      ShowIconAt(ed, x, y);
-    }
-    ShowIconLabels(ed, i);
-    s.Z[k] = -1;
-    s.Palam[k] = QStringLiteral("***");
-    SetIconVisible(ed, k, false);
-    HideIconLabels(ed, k);
-  }
-  s.DrowPoint = last + 1;
-}

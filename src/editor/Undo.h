@@ -4,7 +4,7 @@
 struct Editor;
 
 // The one-level undo snapshot, also the load buffer that sheets and files are read into
-// (programfile/CheckedProgram.h) before it is restored.
+// (editor/ProgramLoad.h) before it is restored.
 void TakeUndoSnapshot(Editor& ed);
 void RestoreUndoSnapshot(Editor& ed);
 void 戻す_Click(Editor& ed);
@@ -13,10 +13,3 @@ void 取り消し_Click(Editor& ed);
 // Shows that there is nothing to undo: 戻す greyed, 取り消し disabled, UndoTaken = 1.
 // The editor starts this way; a restore ends this way.
 void MarkNothingToUndo(Editor& ed);
-
-// True when no further icon may be created (the caller abandons its operation).
-bool EnsureIconCapacity(Editor& ed, const QString& title);
-void CheckIconCapacity(Editor& ed);
-
-// Renumbers the icons 0..DrowPoint-1 without gaps, keeping their order and places.
-void 前詰め_Click(Editor& ed);

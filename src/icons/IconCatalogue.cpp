@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "editor/Editor.h"
-#include "programfile/NumericValue.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
 
 namespace {
 
@@ -13,48 +13,7 @@ QString describe(const char* action, const char* setting) {
 
 IconCatalogue build() {
   IconCatalogue c;
-  const char* speed = "スピードは高／中／低速の3種類から設定";
-  const char* none = "設定　なし";
-  const char* time = "0.1秒～10.0秒の範囲で設定";
-  const char* var = "数値を有効には変数欄で『数』を選択する";
-  struct Row {
-    const char* palam;
-    const char* action;
-    const char* setting;  // nullptr: one sentence only
-  };
-  const Row rows[kIconKinds] = {
-      {"00 1=中 &H00FFFFFF", "ロボットを前進させます。", speed},
-      {"01 1=中 &H00FFFFFF", "ロボットを後退させます。", speed},
-      {"02 1=中 &H00FFFFFF", "ロボットを右旋回させます。", speed},
-      {"03 1=中 &H00FFFFFF", "ロボットを左旋回させます。", speed},
-      {"04 1=中 &H00FFFFFF", "ロボットを右後旋回させます。", speed},
-      {"05 1=中 &H00FFFFFF", "ロボットを左後旋回させます。", speed},
-      {"06 1=中 &H00FFFFFF", "ロボットを右回転させます。", speed},
-      {"07 1=中 &H00FFFFFF", "ロボットを左回転させます。", speed},
-      {"08 0=", "左右のモータを停止する（ブレーキ制御なし）。", none},
-      {"09 1=0.5 &H00FFFFFF", "左右のモータに設定した時間ブレーキをかける。", time},
-      {"10 1=１ &H00FFFFFF", "光を検出したらYes，未検出のときNoへ進む。", "光ｾﾝｻ番号1または2を設定"},
-      {"11 1=１ &H00FFFFFF", "ﾀｯﾁｾﾝｻがONのときYes，OFFのときNoへ進む。", "ﾀｯﾁｾﾝｻ番号1または2を設定"},
-      {"12 2=Ａ 1 &H00FFFFFF", "左辺が＞＝ならYes，＜ならNoへ進む。", var},
-      {"13 0=", "分岐したラインを合流させます。", none},
-      {"14 0=", "条件分岐アイコンにYesで続ける。", none},
-      {"15 0=", "条件分岐アイコンにNoで続ける。", none},
-      {"16 0=", "LoopEndまでを無限に繰り返す。", none},
-      {"17 1=1 &H00FFFFFF", "RepEndまでを設定した回数繰り返す。", "1～255回の範囲で設定"},
-      {"18 2=Ａ 0 &H00FFFFFF", "左辺の変数(A～H)に数値または変数値を代入。", var},
-      {"19 1=0.5 &H00FFFFFF", "今の状態のまま設定した時間を待つ。", time},
-      {"20 0=", "Loopの終わり", none},
-      {"21 0=", "Repの終わり", none},
-      {"22 3=Ａ 1 ＋ &H00FFFFFF", "変数の四則計算をし左辺の変数に結果を代入。", var},
-      {"23 1=ON &H00FFFFFF", "投光用LEDを点灯または消灯します。", "点灯はオン，消灯はオフで設定"},
-      {"24 1=1 &H00FFFFFF", "ブザーを0.2秒間鳴らす", "ビープ１，２，３，４から選択して設定"},
-      {"25 0=", "離れたアイコンどうしを接続する時に使用する。", none},
-      {"26 0=", "未使用", nullptr},
-      {"27 0=", "未使用", nullptr},
-      {"28 0=", "未使用", nullptr},
-      {"29 0=", "プログラムの始点です。", "１つのプログラムに1個のみ"},
-      {"30 0=", "プログラムの終点です。", "１つのプログラムに1個のみ"},
-  };
+  const auto& rows = kIconKindTable;
   for (int k = 0; k < kIconKinds; ++k) {
     c.IconDefaultPalam[k] = QString::fromUtf8(rows[k].palam);
     c.IconDescription[k] = rows[k].setting ? describe(rows[k].action, rows[k].setting)

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/IconKinds.h"
+
 struct Editor;
 
-inline constexpr int kIconKinds = 31;
-inline constexpr int kBegin = 29;
-inline constexpr int kEnd = 30;
 
 struct IconCatalogue {
   std::array<QString, kIconKinds> IconDefaultPalam;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "icons/IconCatalogue.h"
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 
@@ -44,18 +44,20 @@ void CheckOnly(PropertyPanelState& p, int index) {
 
 QString TitleOf(int kind) {
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case kinds::kForward: case kinds::kBackward: case kinds::kRightTurn: case kinds::kLeftTurn:
+    case kinds::kRightBackTurn: case kinds::kLeftBackTurn: case kinds::kRightSpin:
+    case kinds::kLeftSpin:
       return QStringLiteral("　　　　　　 移動情報");
-    case 9: return QStringLiteral("　ブレーキ情報（範囲 0.1-10）");
-    case 19: return QStringLiteral("　　待ち情報（範囲 0.1-10）");
-    case 17: return QStringLiteral("　 繰り返し情報（範囲1-255）");
-    case 10: return QStringLiteral("　　　　光センサ分岐情報");
-    case 11: return QStringLiteral("　　タッチセンサ分岐情報");
-    case 12: return QStringLiteral("　　　変数分岐（範囲0-255）");
-    case 18: return QStringLiteral("　　　変数設定（範囲0-255）");
-    case 22: return QStringLiteral("　　計算設定（範囲0-255）");
-    case 23: return QStringLiteral("　　　　　　ＬＥＤ情報");
-    case 24: return QStringLiteral("　　　　　ビープ音色情報");
+    case kinds::kBrake: return QStringLiteral("　ブレーキ情報（範囲 0.1-10）");
+    case kinds::kWait: return QStringLiteral("　　待ち情報（範囲 0.1-10）");
+    case kinds::kRepeat: return QStringLiteral("　 繰り返し情報（範囲1-255）");
+    case kinds::kLightBranch: return QStringLiteral("　　　　光センサ分岐情報");
+    case kinds::kTouchBranch: return QStringLiteral("　　タッチセンサ分岐情報");
+    case kinds::kVariableBranch: return QStringLiteral("　　　変数分岐（範囲0-255）");
+    case kinds::kSetVariable: return QStringLiteral("　　　変数設定（範囲0-255）");
+    case kinds::kCalculate: return QStringLiteral("　　計算設定（範囲0-255）");
+    case kinds::kLed: return QStringLiteral("　　　　　　ＬＥＤ情報");
+    case kinds::kBeep: return QStringLiteral("　　　　　ビープ音色情報");
     default: return {};
   }
 }
@@ -139,40 +141,42 @@ void PresetPanel(PropertyPanelState& p, int kind, const QString& palam) {
 
   const std::array<QString, 4> v = PanelValues(palam);
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case kinds::kForward: case kinds::kBackward: case kinds::kRightTurn: case kinds::kLeftTurn:
+    case kinds::kRightBackTurn: case kinds::kLeftBackTurn: case kinds::kRightSpin:
+    case kinds::kLeftSpin:
       ShowOption(p.Option1[0], QStringLiteral("高速"), 350, 700);
       ShowOption(p.Option1[1], QStringLiteral("中速"), 1100, 700);
       ShowOption(p.Option1[2], QStringLiteral("低速"), 1850, 700);
       // Any other value checks nothing, so applying leaves it as it is.
       CheckOnly(p, static_cast<int>(ItemsOf(u"高中低").indexOf(v[0])));
       break;
-    case 9:
-    case 19:
+    case kinds::kBrake:
+    case kinds::kWait:
       ShowLabel(p.メモ[1], QStringLiteral("時間"), 900, 400);
       ShowNumberBox(p.数値入力, v[0], 1360, 400);
       ShowLabel(p.メモ[2], QStringLiteral("秒"), 1900, 200);
       break;
-    case 17:
+    case kinds::kRepeat:
       ShowLabel(p.メモ[1], QStringLiteral("回数"), 900, 400);
       ShowNumberBox(p.数値入力, v[0], 1360, 400);
       ShowLabel(p.メモ[2], QStringLiteral("回"), 1900, 200);
       break;
-    case 10:
-    case 11:
+    case kinds::kLightBranch:
+    case kinds::kTouchBranch:
       ShowOption(p.Option1[0], QStringLiteral("センサ１"), 400, 1000);
       ShowOption(p.Option1[1], QStringLiteral("センサ２"), 1500, 1000);
       CheckOnly(p, v[0] == u"１" ? 0 : 1);
       break;
-    case 12:
-    case 18:
+    case kinds::kVariableBranch:
+    case kinds::kSetVariable:
       ShowCombo(p.選択[0], 350, 600);
-      ShowLabel(p.メモ[1], kind == 12 ? QStringLiteral(">=") : QStringLiteral(" ="), 1000, 200);
+      ShowLabel(p.メモ[1], kind == kinds::kVariableBranch ? QStringLiteral(">=") : QStringLiteral(" ="), 1000, 200);
       ShowNumberBox(p.数値入力, QString(), 1200, 400);
       ShowLabel(p.メモ[2], QStringLiteral("or"), 1730, 150);
       ShowCombo(p.選択[1], 1950, 600);
       PresetVariables(p, v, false);
       break;
-    case 22:
+    case kinds::kCalculate:
       ShowCombo(p.選択[0], 300, 500);
       ShowCombo(p.選択[2], 800, 500);
       ShowNumberBox(p.数値入力, QString(), 1450, 400);
@@ -180,12 +184,12 @@ void PresetPanel(PropertyPanelState& p, int kind, const QString& palam) {
       ShowCombo(p.選択[1], 2040, 560);
       PresetVariables(p, v, true);
       break;
-    case 23:
+    case kinds::kLed:
       ShowOption(p.Option1[0], QStringLiteral("オン"), 600, 800);
       ShowOption(p.Option1[1], QStringLiteral("オフ"), 1500, 800);
       CheckOnly(p, v[0] == u"ON" ? 0 : 1);
       break;
-    case 24: {
+    case kinds::kBeep: {
       const char16_t* tones[] = {u"１", u"２", u"３", u"４"};
       for (int i = 0; i < 4; ++i) ShowOption(p.Option1[static_cast<size_t>(i)], QString::fromUtf16(tones[i]), 500 + 500 * i, 500);
       ShowLabel(p.メモ[1], QStringLiteral("低音"), 550, 400, kBeepCaptionTop);
@@ -218,26 +222,28 @@ RebuiltPalam RebuildPalam(int kind, const QString& palam, const PropertyPanelSta
   auto write = [&](const QString& values) { r.palam = prefix + values + tail; };
 
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case kinds::kForward: case kinds::kBackward: case kinds::kRightTurn: case kinds::kLeftTurn:
+    case kinds::kRightBackTurn: case kinds::kLeftBackTurn: case kinds::kRightSpin:
+    case kinds::kLeftSpin:
       if (option >= 0 && option <= 2) write(QString(QStringView(u"高中低")[option]));
       break;
-    case 9:
-    case 19:
+    case kinds::kBrake:
+    case kinds::kWait:
       r.numberText = TimeText(p.数値入力.text);
       write(r.numberText);
       break;
-    case 10:
-    case 11:
+    case kinds::kLightBranch:
+    case kinds::kTouchBranch:
       write(option == 0 ? QStringLiteral("１") : QStringLiteral("２"));
       break;
-    case 12:
-    case 18:
-    case 22: {
+    case kinds::kVariableBranch:
+    case kinds::kSetVariable:
+    case kinds::kCalculate: {
       const QString left = ListValue(p.選択[0], stored[0]);
       const QString right = p.選択[1].index == kNumberItem ? OperandNumberText(p.数値入力.text)
                                                            : ListValue(p.選択[1], stored[1]);
       if (left.isEmpty() || right.isEmpty()) break;
-      if (kind != 22) {
+      if (kind != kinds::kCalculate) {
         write(left + u' ' + right);
         break;
       }
@@ -245,14 +251,14 @@ RebuiltPalam RebuildPalam(int kind, const QString& palam, const PropertyPanelSta
       if (!op.isEmpty()) write(left + u' ' + right + u' ' + op);
       break;
     }
-    case 17:
+    case kinds::kRepeat:
       r.numberText = CountText(p.数値入力.text);
       write(r.numberText);
       break;
-    case 23:
+    case kinds::kLed:
       write(option == 0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
       break;
-    case 24:
+    case kinds::kBeep:
       if (option >= 0) write(QString::number(option + 1));
       break;
     default:

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "icons/PropertyPanelState.h"
+#include "model/PropertyPanelState.h"
 
 // The values as the panel reads them: the first begins three characters after the
 // string's first blank (just after the count digit and "="), each runs to the next blank.

@@ -1,9 +1,8 @@
 #include "icons/PropertyPanel.h"
 
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
 #include "icons/PanelRules.h"
 #include "icons/ValueLabels.h"
+#include "model/Editor.h"
 
 namespace {
 
@@ -14,11 +13,11 @@ void Publish(Editor& ed) {
 }
 
 // The icon held at (x, y): its number, or -1 when the cell holds none.
-int IconAt(const EditorState& s, int x, int y) {
+int IconAt(const GridModel& s, int x, int y) {
   if (x < 0 || x >= kGridCols || y < 0 || y >= kGridRows) return -1;
   const int v = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)];
   if (v < 0 || v == kLine) return -1;
-  const int n = v % 1000;
+  const int n = PictureIcon(v);
   return n < kIconSlots ? n : -1;
 }
 
@@ -35,7 +34,7 @@ void ShowIconProperties(Editor& ed, int x, int y) {
     ClearPropertyArea(ed);
     return;
   }
-  const int kind = ed.st.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
+  const int kind = PictureKind(ed.st.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)]);
   PresetPanel(ed.st.ui.panel, kind, ed.st.Palam[static_cast<size_t>(n)]);
   if (ed.st.ui.panel.設定.visible) ed.st.ui.panel.shownCell = CellNumber(x, y);
   Publish(ed);
@@ -77,7 +76,7 @@ void ApplyIconProperties(Editor& ed, int x, int y) {
   const int n = IconAt(s, x, y);
   if (n < 0) return;
   QString& palam = s.Palam[static_cast<size_t>(n)];
-  const int kind = s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)] / 1000;
+  const int kind = PictureKind(s.Pic[static_cast<size_t>(x)][static_cast<size_t>(y)]);
   const RebuiltPalam r = RebuildPalam(kind, palam, s.ui.panel);
   s.ui.panel.数値入力.text = r.numberText;
   if (r.palam != palam) {
@@ -86,17 +85,4 @@ void ApplyIconProperties(Editor& ed, int x, int y) {
   }
   ShowIconLabels(ed, n);
   Publish(ed);
-}
-
-void 設定_Click(Editor& ed) {
-  EditorState& s = ed.st;
-  const int cell = s.e_click;
-  if (cell >= 0 && cell <= kMaxCell) {
-    const int x = CellX(cell);
-    const int y = CellY(cell);
-    // Only a panel that shows the marked icon has values to write into it.
-    if (s.ui.panel.設定.visible && s.ui.panel.shownCell == cell) ApplyIconProperties(ed, x, y);
-    s.C[static_cast<size_t>(x)][static_cast<size_t>(y)] = 2;
-  }
-  解除_Click(ed);
 }

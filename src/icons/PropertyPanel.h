@@ -29,8 +29,6 @@ bool 数値入力_Change(Editor& ed, const QString& text);
 // The number box gained the focus: the caret goes before the first character.
 void NumberInputCaretHome(Editor& ed);
 
-// 設定: writes the panel into the icon at the marked cell, then cancels everything
-// (解除_Click). Without a marked icon, or when the mark is not on the icon the panel
-// shows, no parameter string changes.
-void 設定_Click(Editor& ed);
+// Writes the panel into the icon at (x, y); the editor's 設定 (editor/SelectionEdit.h) calls
+// it for the marked cell.
 void ApplyIconProperties(Editor& ed, int x, int y);

@@ -9,11 +9,11 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "editor/Colour.h"
-#include "editor/EditorState.h"
-#include "editor/OverviewWidget.h"
-#include "editor/QtColour.h"
-#include "icons/PropertyPanelState.h"
+#include "model/Colour.h"
+#include "model/EditorState.h"
+#include "model/Overview.h"
+#include "model/PropertyPanelState.h"
+#include "model/QtColour.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ constexpr int kApplyHeight = 300;
 
 // The panel covers the overview picture.
 constexpr QSize kPanelSize{172, 80};
-
-int Pixels(int twips) { return qRound(twips / double(kTwipsPerPixel)); }
 
 // The text controls' font: a 9-point gothic.
 QFont PanelFont() {
@@ -117,14 +115,14 @@ PropertyPanelWidget::PropertyPanelWidget(QWidget* parent) : QWidget(parent) {
   refresh(empty);
 }
 
-QPoint PropertyPanelWidget::originInPanel() { return OverviewWidget::originInPanel(); }
+QPoint PropertyPanelWidget::originInPanel() { return OverviewOriginInPanel(); }
 
 QRect PropertyPanelWidget::rectInPanel(int left, int top, int width, int height) {
   // Edges are rounded, not sizes, so controls placed side by side stay side by side.
   const QPoint origin = originInPanel();
-  const int l = Pixels(left);
-  const int t = Pixels(top);
-  return QRect(l - origin.x(), t - origin.y(), Pixels(left + width) - l, Pixels(top + height) - t);
+  const int l = TwipsToPixels(left);
+  const int t = TwipsToPixels(top);
+  return QRect(l - origin.x(), t - origin.y(), TwipsToPixels(left + width) - l, TwipsToPixels(top + height) - t);
 }
 
 void PropertyPanelWidget::refresh(const PropertyPanelState& p) {

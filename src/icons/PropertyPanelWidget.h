@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <array>
 
-#include "editor/TextBoxWidget.h"
+#include "model/TextBoxWidget.h"
 
 class QComboBox;
 class QLabel;

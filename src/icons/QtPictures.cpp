@@ -1,7 +1,9 @@
 #include "icons/QtPictures.h"
 
-#include "editor/Tray.h"
 #include "icons/PictureTools.h"
+#include "model/Grid.h"
+#include "model/IconKinds.h"
+#include "model/TrayPlaces.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -31,7 +33,7 @@ const QColor kNoRed(0xD9, 0x34, 0x34);
 const QColor kStopRed(0xD7, 0x26, 0x26);
 const QColor kInk(0x26, 0x2B, 0x33);
 
-constexpr int kFace = 48;
+constexpr int kFace = kIconCell;
 // The symbol lives above this row; below it is the calm band the value labels sit on.
 constexpr int kBandTop = 34;
 
@@ -394,58 +396,59 @@ void Badge(QPainter& p, bool begin) {
 // Family colour of each kind (the tile border and the pale tile behind the symbol).
 QColor FamilyColour(int kind) {
   switch (kind) {
-    case 0: case 1: case 8: return kMoveBlue;
-    case 2: case 3: case 4: case 5: case 6: case 7: return kTurnTeal;
-    case 9: case 19: return kTimeOrange;
-    case 10: case 11: case 12: return kBranchYellow.darker(115);
-    case 14: return kYesGreen;
-    case 15: return kNoRed;
-    case 16: case 17: case 20: case 21: return kLoopPurple;
-    case 18: case 22: return kVariableGreen;
-    case 23: case 24: return kOutputPink;
-    case 29: return kYesGreen;
-    case 30: return kNoRed;
+    case kinds::kForward: case kinds::kBackward: case kinds::kMotorsOff: return kMoveBlue;
+    case kinds::kRightTurn: case kinds::kLeftTurn: case kinds::kRightBackTurn:
+    case kinds::kLeftBackTurn: case kinds::kRightSpin: case kinds::kLeftSpin: return kTurnTeal;
+    case kinds::kBrake: case kinds::kWait: return kTimeOrange;
+    case kinds::kLightBranch: case kinds::kTouchBranch: case kinds::kVariableBranch: return kBranchYellow.darker(115);
+    case kinds::kYes: return kYesGreen;
+    case kinds::kNo: return kNoRed;
+    case kinds::kLoop: case kinds::kRepeat: case kinds::kLoopEnd: case kinds::kRepeatEnd: return kLoopPurple;
+    case kinds::kSetVariable: case kinds::kCalculate: return kVariableGreen;
+    case kinds::kLed: case kinds::kBeep: return kOutputPink;
+    case kinds::kBegin: return kYesGreen;
+    case kinds::kEnd: return kNoRed;
     default: return kFlowGrey;
   }
 }
 
 QColor TileFill(int kind) {
-  if (kind == 14) return kYesGreen;
-  if (kind == 15) return kNoRed;
-  if (kind >= 26 && kind <= 28) return QColor(0xD4, 0xD7, 0xDB);
+  if (kind == kinds::kYes) return kYesGreen;
+  if (kind == kinds::kNo) return kNoRed;
+  if (kinds::IsUnused(kind)) return QColor(0xD4, 0xD7, 0xDB);
   return Tint(FamilyColour(kind));
 }
 
 void DrawSymbol(QPainter& p, int kind) {
   switch (kind) {
-    case 0: MoveArrow(p, true); break;
-    case 1: MoveArrow(p, false); break;
-    case 2: TurnArrow(p, true, false); break;
-    case 3: TurnArrow(p, false, false); break;
-    case 4: TurnArrow(p, true, true); break;
-    case 5: TurnArrow(p, false, true); break;
-    case 6: SpinArrow(p, true); break;
-    case 7: SpinArrow(p, false); break;
-    case 8: StopHand(p); break;
-    case 9: Brake(p); break;
-    case 10: Sun(p); break;
-    case 11: TouchButton(p); break;
-    case 12: CompareVariable(p); break;
-    case 13: Merge(p); break;
-    case 14: Answer(p, true); break;
-    case 15: Answer(p, false); break;
-    case 16: LoopSymbol(p, QStringLiteral("∞"), false); break;
-    case 17: LoopSymbol(p, QStringLiteral("×N"), false); break;
-    case 18: SetVariable(p); break;
-    case 19: Clock(p); break;
-    case 20: LoopSymbol(p, QStringLiteral("∞"), true); break;
-    case 21: LoopSymbol(p, QStringLiteral("×N"), true); break;
-    case 22: Calculate(p); break;
-    case 23: Lamp(p); break;
-    case 24: Note(p); break;
-    case 25: Joint(p); break;
-    case 29: Badge(p, true); break;
-    case 30: Badge(p, false); break;
+    case kinds::kForward: MoveArrow(p, true); break;
+    case kinds::kBackward: MoveArrow(p, false); break;
+    case kinds::kRightTurn: TurnArrow(p, true, false); break;
+    case kinds::kLeftTurn: TurnArrow(p, false, false); break;
+    case kinds::kRightBackTurn: TurnArrow(p, true, true); break;
+    case kinds::kLeftBackTurn: TurnArrow(p, false, true); break;
+    case kinds::kRightSpin: SpinArrow(p, true); break;
+    case kinds::kLeftSpin: SpinArrow(p, false); break;
+    case kinds::kMotorsOff: StopHand(p); break;
+    case kinds::kBrake: Brake(p); break;
+    case kinds::kLightBranch: Sun(p); break;
+    case kinds::kTouchBranch: TouchButton(p); break;
+    case kinds::kVariableBranch: CompareVariable(p); break;
+    case kinds::kMerge: Merge(p); break;
+    case kinds::kYes: Answer(p, true); break;
+    case kinds::kNo: Answer(p, false); break;
+    case kinds::kLoop: LoopSymbol(p, QStringLiteral("∞"), false); break;
+    case kinds::kRepeat: LoopSymbol(p, QStringLiteral("×N"), false); break;
+    case kinds::kSetVariable: SetVariable(p); break;
+    case kinds::kWait: Clock(p); break;
+    case kinds::kLoopEnd: LoopSymbol(p, QStringLiteral("∞"), true); break;
+    case kinds::kRepeatEnd: LoopSymbol(p, QStringLiteral("×N"), true); break;
+    case kinds::kCalculate: Calculate(p); break;
+    case kinds::kLed: Lamp(p); break;
+    case kinds::kBeep: Note(p); break;
+    case kinds::kConnector: Joint(p); break;
+    case kinds::kBegin: Badge(p, true); break;
+    case kinds::kEnd: Badge(p, false); break;
     default: break;  // the unused kinds stay a plain tile
   }
 }
@@ -728,7 +731,7 @@ QPixmap Cached(QPixmap& slot, const std::function<QPixmap()>& draw) {
 
 QPixmap IconFace(int kind) {
   static std::array<QPixmap, 31> faces;
-  if (kind < 0 || kind > 30) kind = 26;
+  if (kind < 0 || kind >= kIconKinds) kind = kinds::kUnused26;
   return Cached(faces[kind], [kind] { return DrawFace(kind); });
 }
 

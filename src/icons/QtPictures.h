@@ -2,6 +2,8 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include "model/TrayPlaces.h"
+
 // Every picture the program shows is drawn here with QPainter, once, and kept: the editor
 // repaints up to a hundred icons at a time, so each call after the first only hands back
 // the stored pixmap (same cacheKey). Call these only after the QApplication exists.
@@ -15,7 +17,6 @@ QPixmap IconFace(int kind);
 // Other kinds get an empty raised button.
 QPixmap TrayPicture(int kind);
 
-inline constexpr int kTrayButtons = 26;
 inline constexpr int kTrayButtonSize = 32;
 inline constexpr int kTrayGap = 2;
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "editor/Editor.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 
 namespace {
 
@@ -23,16 +23,19 @@ IconValueLabels LabelsFromPalam(const QString& palam, IconValueLabels labels) {
   labels.D2.visible = false;
   labels.D3.visible = false;
   switch (PalamKind(palam).value_or(-1)) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
-    case 9: case 10: case 11: case 17: case 19: case 23: case 24:
+    case kinds::kForward: case kinds::kBackward: case kinds::kRightTurn: case kinds::kLeftTurn:
+    case kinds::kRightBackTurn: case kinds::kLeftBackTurn: case kinds::kRightSpin:
+    case kinds::kLeftSpin:
+    case kinds::kBrake: case kinds::kLightBranch: case kinds::kTouchBranch: case kinds::kRepeat:
+    case kinds::kWait: case kinds::kLed: case kinds::kBeep:
       Fill(labels.D2, v[0], v[1]);
       break;
-    case 12:
-    case 18:
+    case kinds::kVariableBranch:
+    case kinds::kSetVariable:
       Fill(labels.D3, v[0], v[2]);
       Fill(labels.D2, v[1], v[2]);
       break;
-    case 22:
+    case kinds::kCalculate:
       Fill(labels.D3, v[0], v[3]);
       Fill(labels.D2, v[1], v[3]);
       Fill(labels.D1, v[2], v[3]);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "icons/ValueLabelState.h"
+#include "model/ValueLabelState.h"
 
 struct Editor;
 

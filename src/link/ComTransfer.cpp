@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "editor/Editor.h"
 #include "link/SerialLink.h"
 #include "link/SerialSetup.h"
+#include "model/Editor.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
 

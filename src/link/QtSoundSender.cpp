@@ -1,7 +1,7 @@
 #include "link/QtSoundSender.h"
 
-#include "editor/Editor.h"
 #include "link/ToneEncoder.h"
+#include "model/Editor.h"
 
 QtSoundSender::QtSoundSender(Editor& ed, AudioOut& out, Clock& clock, QWidget* owner,
                              SoundWindowWaits waits)

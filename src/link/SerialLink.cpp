@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "platform/Clock.h"
 #include "platform/SerialPort.h"
 

@@ -1,12 +1,12 @@
 #include "link/SerialSetup.h"
 
-#include "editor/Editor.h"
 #include "link/SerialLink.h"
 #include "link/UsbStatus.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
+#include "model/Wait.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
-#include "programfile/NumericValue.h"
-#include "tools/Wait.h"
 
 namespace {
 

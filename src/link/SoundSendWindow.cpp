@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editor/LineBreaks.h"
+#include "platform/LineBreaks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "link/ToneEncoder.h"
 
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "link/UsbStatus.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 
 void CentreUsbStatus(Editor& ed) {
   const UiState& ui = ed.st.ui;

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "editor/EditorState.h"
-#include "editor/LineBreaks.h"
+#include "model/EditorState.h"
+#include "platform/LineBreaks.h"
 
 UsbStatusWidget::UsbStatusWidget(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <iterator>
 
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
 #include "platform/ProcessRunner.h"
 
 namespace {

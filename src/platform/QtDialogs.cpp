@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "editor/LineBreaks.h"
+#include "platform/LineBreaks.h"
 
 QString QtFileFilter(const QString& filter) {
   const qsizetype bar = filter.indexOf(QLatin1Char('|'));

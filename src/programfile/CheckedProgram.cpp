@@ -1,9 +1,7 @@
 #include "programfile/CheckedProgram.h"
 
-#include "editor/Editor.h"
-#include "editor/Memo.h"
-#include "editor/Scrolling.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 
 namespace {
 
@@ -34,7 +32,7 @@ int PlaceProgram(GridModel& g, const CheckedProgram& p, const PlaceOptions& o) {
     const bool room = o.mayPlaceIcon ? o.mayPlaceIcon() : g.DrowPoint < kMaxIcons;
     if (!room || g.DrowPoint < 0 || g.DrowPoint >= kMaxIcons) break;
     const int n = g.DrowPoint;
-    g.Pic[x][y] = static_cast<int16_t>(r.kind * 1000 + n);
+    g.Pic[x][y] = static_cast<int16_t>(PictureCode(r.kind, n));
     g.Z[n] = CellNumber(x, y);
     g.Palam[n] = r.palam;
     ++g.DrowPoint;
@@ -42,31 +40,4 @@ int PlaceProgram(GridModel& g, const CheckedProgram& p, const PlaceOptions& o) {
     if (o.placed) o.placed(n);
   }
   return placed;
-}
-
-void LoadProgramIntoBuffer(Editor& ed, const CheckedProgram& p) {
-  UndoBuffer& u = ed.st.undo;
-  for (int x = 0; x < kGridCols; ++x) {
-    for (int y = 0; y < kGridRows; ++y) {
-      u.Pic[x][y] = kEmpty;
-      u.C[x][y] = 0;
-    }
-  }
-  u.DrowPoint = 0;
-  PlaceProgram(u, p);
-  for (int n = u.DrowPoint; n < kMaxIcons; ++n) {
-    u.Z[n] = -1;
-    u.Palam[n] = QStringLiteral("***");
-  }
-  u.e_click = -1;
-  u.PaletteKind = -1;
-
-  u.memoSet = p.memoSet;
-  u.memo = p.memoSet ? p.memo : QString();
-  if (p.memoSet) SetMemoByProgram(ed, p.memo);
-  // The window may have been resized since the program was saved: the values are held
-  // inside the bars' present range.
-  SetScrollValues(ed, p.hscroll, p.vscroll);
-  u.hscroll = ed.st.ui.hscroll.value;
-  u.vscroll = ed.st.ui.vscroll.value;
 }

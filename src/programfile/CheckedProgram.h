@@ -47,8 +47,3 @@ struct PlaceOptions {
 // of icons placed.
 int PlaceProgram(GridModel& g, const CheckedProgram& p, const PlaceOptions& options = {});
 
-// Makes the load buffer hold this program alone: an empty grid with its lines and its first
-// icons (at most 100), the later numbers free, no marked cell and no tray kind. The memo box
-// takes the memo (when the program names one) and the scroll bars the scroll values, held
-// inside their present range. The caller then restores the snapshot.
-void LoadProgramIntoBuffer(Editor& ed, const CheckedProgram& p);

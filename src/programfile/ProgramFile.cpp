@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "editor/Editor.h"
-#include "editor/LineBreaks.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
+#include "platform/LineBreaks.h"
 #include "programfile/FileRead.h"
 #include "programfile/FileWrite.h"
-#include "programfile/NumericValue.h"
 
 namespace {
 
@@ -267,12 +267,6 @@ ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope s
   return c;
 }
 
-ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes) {
-  const ProgramFileContents c = ParseProgramFile(bytes, ProgramFileScope::Whole);
-  if (c.status == ProgramFileStatus::Ok) LoadProgramIntoBuffer(ed, c);
-  return c.status;
-}
-
 ProgramFileBytesRead ReadProgramFileBytes(const QString& path) {
   RegularFileBytes file = ReadRegularFile(path, kMaxProgramFileBytes);
   switch (file.result) {
@@ -281,12 +275,6 @@ ProgramFileBytesRead ReadProgramFileBytes(const QString& path) {
     case RegularFileBytes::Result::CannotOpen: break;
   }
   return {ProgramFileStatus::CannotOpen, {}};
-}
-
-ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path) {
-  const ProgramFileBytesRead file = ReadProgramFileBytes(path);
-  if (file.status != ProgramFileStatus::Ok) return file.status;
-  return ReadProgramBytes(ed, file.bytes);
 }
 
 QString ProgramFileText(const EditorState& s) {

@@ -46,19 +46,12 @@ inline constexpr qint64 kMaxProgramFileBytes = 8 * 1024 * 1024;
 
 ProgramFileContents ParseProgramFile(const QByteArray& bytes, ProgramFileScope scope = ProgramFileScope::Whole);
 
-// The whole-program read: on success the undo snapshot holds the program (at most 100
-// records, numbered in file order; no marked cell, no tray kind) and the memo box and the
-// scroll bars are set. The caller then restores the snapshot. On failure nothing changes.
-// Only a regular file is read (see ReadRegularFile).
-ProgramFileStatus ReadProgramFile(Editor& ed, const QString& path);
-
 // The bytes of a chosen program file, with CannotOpen or TooLarge when it cannot be read.
 struct ProgramFileBytesRead {
   ProgramFileStatus status = ProgramFileStatus::CannotOpen;
   QByteArray bytes;
 };
 ProgramFileBytesRead ReadProgramFileBytes(const QString& path);
-ProgramFileStatus ReadProgramBytes(Editor& ed, const QByteArray& bytes);
 
 // The text of the program on the grid, as the file holds it before encoding.
 QString ProgramFileText(const EditorState& s);

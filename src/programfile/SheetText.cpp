@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/Editor.h"
-#include "editor/MessageArea.h"
-#include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
-#include "icons/ValueLabels.h"
-#include "programfile/NumericValue.h"
+#include "model/Editor.h"
+#include "model/NumericValue.h"
 
 namespace {
 
@@ -142,19 +139,4 @@ CheckedProgram ReadSheetText(const std::array<QString, 3>& text) {
     p.vscroll = NumericValue(r.next().text);
   }
   return p;
-}
-
-void LoadStoreToGrid(Editor& ed) {
-  EditorState& s = ed.st;
-  if (s.CurrentSheet < 0 || s.CurrentSheet >= int(s.ProgramStore.size())) return;
-  HighlightProgramTab(ed);
-  // The memo's change handler may rewrite the store: the program is read first.
-  LoadProgramIntoBuffer(ed, ReadSheetText(s.ProgramStore[s.CurrentSheet]));
-  if (s.PaletteKind >= 0 && s.PaletteKind < int(s.ui.trayVisible.size())) {
-    s.ui.trayVisible[s.PaletteKind] = true;
-    ed.changed(UiPart::Tray);
-  }
-  RestoreUndoSnapshot(ed);
-  ShowAllIconLabels(ed);
-  ResetBoxSelection(ed);
 }

@@ -13,10 +13,6 @@ struct Editor;
 // Writes the grid of the current sheet into its three store parts.
 void SaveGridToStore(Editor& ed);
 
-// Makes the current sheet's store text the live program (through the undo snapshot,
-// so afterwards there is nothing to undo).
-void LoadStoreToGrid(Editor& ed);
-
 // Reads the three store parts. The reader trusts texts that only this program writes but
 // never fails: line cells outside the grid, free numbers' records, records whose cell is off
 // the grid or whose kind is no kind of the catalogue are dropped; at most 100 records are

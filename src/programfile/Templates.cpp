@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "compiler/Grammar.h"
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "programfile/SheetText.h"
 
 namespace {
@@ -110,9 +109,9 @@ void InitNewProgramTemplate(Editor& ed) {
   }
 }
 
-void LoadSampleSet(Editor& ed, int step) {
+bool FillSampleSet(Editor& ed, int step) {
   constexpr int kSets = int(std::size(kSampleSets));
-  if (step < 1 || step > kSets) return;
+  if (step < 1 || step > kSets) return false;
   EditorState& s = ed.st;
   const SampleSet& set = kSampleSets[step - 1];
   for (int i = 0; i < 4; ++i) {
@@ -125,7 +124,5 @@ void LoadSampleSet(Editor& ed, int step) {
   ed.changed(UiPart::SheetButtons);
   // The program on the grid is replaced, not kept.
   s.CurrentSheet = 0;
-  LoadStoreToGrid(ed);
-  ed.view->focusCanvas();
-  ResetGrammarState(ed);
+  return true;
 }

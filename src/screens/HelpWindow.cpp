@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "editor/EditorState.h"
 #include "editor/ImageWidget.h"
-#include "editor/LineBreaks.h"
+#include "model/EditorState.h"
+#include "platform/LineBreaks.h"
 #include "screens/HelpScreen.h"
 #include "screens/HelpTopics.h"
 #include "screens/ScreenPictures.h"

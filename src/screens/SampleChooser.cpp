@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 QString StepDescription(int step) {
   static const char* const items[kSampleSteps][3] = {

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "editor/EditorState.h"
 #include "editor/ImageWidget.h"
-#include "editor/LineBreaks.h"
+#include "model/EditorState.h"
+#include "platform/LineBreaks.h"
 #include "screens/SampleChooser.h"
 #include "screens/ScreenPictures.h"
 

@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "editor/EditorState.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
-#include "screens/InfoBoxes.h"
+#include "model/EditorState.h"
+#include "tools/InfoBoxes.h"
 
 ScreenClient::ScreenClient(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "editor/EditorState.h"
-#include "editor/LineBreaks.h"
 #include "icons/QtPictures.h"
+#include "model/EditorState.h"
+#include "platform/LineBreaks.h"
 
 SplashWindow::SplashWindow(Screens& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
   setObjectName(QStringLiteral("Form4"));

@@ -1,11 +1,11 @@
 #include "screens/StartScreen.h"
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
 #include "screens/HelpScreen.h"
-#include "screens/InfoBoxes.h"
 #include "screens/SampleChooser.h"
+#include "tools/InfoBoxes.h"
 
 namespace {
 

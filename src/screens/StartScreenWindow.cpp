@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "editor/EditorState.h"
 #include "editor/ImageWidget.h"
+#include "model/EditorState.h"
 #include "screens/ScreenPictures.h"
 #include "screens/StartScreen.h"
 

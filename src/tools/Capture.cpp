@@ -3,16 +3,16 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
+#include "model/Wait.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterBackend.h"
 #include "programfile/FileWrite.h"
 #include "tools/BitmapFile.h"
-#include "tools/PrintPlacement.h"
 #include "tools/PrinterChooser.h"
-#include "tools/Wait.h"
+#include "tools/PrintPlacement.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/DebugPanel.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "tools/TableDumps.h"
 
 namespace {

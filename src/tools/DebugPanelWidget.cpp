@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QRegion>
 
-#include "editor/EditorState.h"
-#include "editor/LineBreaks.h"
-#include "editor/TextBoxWidget.h"
+#include "model/EditorState.h"
+#include "model/TextBoxWidget.h"
+#include "platform/LineBreaks.h"
 
 namespace {
 constexpr int kButtonWidth = 66;

@@ -1,10 +1,10 @@
 #include "tools/MessageZones.h"
 
 #include "compiler/AutoSend.h"
-#include "editor/Editor.h"
 #include "link/Senders.h"
-#include "screens/InfoBoxes.h"
+#include "model/Editor.h"
 #include "tools/Capture.h"
+#include "tools/InfoBoxes.h"
 
 namespace {
 

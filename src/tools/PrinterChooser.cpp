@@ -1,6 +1,6 @@
 #include "tools/PrinterChooser.h"
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "platform/PrinterBackend.h"
 
 void PrinterChooser::Form_Load() {

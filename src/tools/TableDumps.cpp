@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/EditorState.h"
-#include "programfile/NumericValue.h"
+#include "model/EditorState.h"
+#include "model/NumericValue.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString Num(int v) { return QString::number(v); }
 
 // The last row a table dump covers: the first icon number not yet handed out.
-int LastIconRow(const EditorState& s) { return std::clamp(s.DrowPoint, 0, kIconSlots - 1); }
+int LastIconRow(const GridModel& s) { return std::clamp(s.DrowPoint, 0, kIconSlots - 1); }
 
-QString ClosingLine(const EditorState& s) {
+QString ClosingLine(const GridModel& s) {
   return QStringLiteral("e_click= ") + Num(s.e_click) + QStringLiteral(" DrowPoint= ") + Num(s.DrowPoint);
 }
 
@@ -47,7 +47,7 @@ DumpExtents ReadDumpExtents(const QString& memo) {
   return e;
 }
 
-QString GridContentsDump(const EditorState& s, const DumpExtents& e) {
+QString GridContentsDump(const GridModel& s, const DumpExtents& e) {
   QString text = QStringLiteral("Pic(x,y) 【罫線なし升目情報】") + kCrLf;
   for (int y = 0; y <= 2 * e.rows && y < kPicRows; y += 2) {
     QString line;
@@ -57,7 +57,7 @@ QString GridContentsDump(const EditorState& s, const DumpExtents& e) {
   return text + ClosingLine(s);
 }
 
-QString SelectionDump(const EditorState& s, const DumpExtents& e) {
+QString SelectionDump(const GridModel& s, const DumpExtents& e) {
   QString text = QStringLiteral("C(x,y) 【罫線込み升目選択=1】") + kCrLf;
   for (int y = 0; y <= 2 * e.rows && y < kPicRows; ++y) {
     QString line;

@@ -5,9 +5,9 @@
 #include "compiler/Grammar.h"
 #include "compiler/GrammarStages.h"
 #include "compiler/SendProgram.h"
-#include "editor/Colour.h"
 #include "Fakes.h"
 #include "GridProgram.h"
+#include "model/Colour.h"
 #include "support/RecordingView.h"
 
 // An editor with recording services, its check reset as at start-up.

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "CompilerFixture.h"
-#include "editor/Colour.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
+#include "model/Colour.h"
 
 namespace {
 

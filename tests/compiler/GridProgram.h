@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/Editor.h"
 #include "icons/IconCatalogue.h"
+#include "model/Editor.h"
 
 using Legend = std::map<char, QString>;
 
@@ -56,7 +56,7 @@ inline int PlaceIcon(EditorState& s, int x, int y, const QString& palam) {
   const int n = s.DrowPoint++;
   // A kind that is no number stands on the grid as kind 0, as a damaged program would.
   const int kind = PalamKind(palam).value_or(0);
-  s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+  s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
   s.Z[n] = CellNumber(x, y);
   s.Palam[n] = palam;
   return n;

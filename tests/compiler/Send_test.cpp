@@ -1,6 +1,6 @@
 #include "CompilerFixture.h"
 #include "compiler/AutoSend.h"
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "link/ComTransfer.h"
 #include "link/support/ScriptedPort.h"
 

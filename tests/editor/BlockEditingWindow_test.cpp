@@ -10,8 +10,8 @@
 #include "editor/BlockBuffer.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
-#include "editor/GridPainter.h"
 #include "editor/ImageWidget.h"
+#include "grid/GridPainter.h"
 #include "icons/ValueLabels.h"
 #include "support/OpenWindow.h"
 #include "support/RecordingDialogs.h"
@@ -40,7 +40,7 @@ struct BlockWindow : ::testing::Test, OpenedEditorWindow {
   int PutWaitAndLine() {
     Editor& ed = window->editor();
     const int n = s().DrowPoint++;
-    s().Pic[4][4] = static_cast<int16_t>(11 * 1000 + n);
+    s().Pic[4][4] = static_cast<int16_t>(PictureCode(11, n));
     s().Z[n] = CellNumber(4, 4);
     s().Palam[n] = kWait;
     ShowIconAt(ed, 4, 4);
@@ -73,8 +73,8 @@ TEST_F(BlockWindow, ABoxCopiedWithTheImageIsPastedOnAnotherSheet) {
   s().SheetModified.fill(0);
   rightClickCell(10, 6);
   click(c.移動, {5, 5}, Qt::RightButton);
-  const int pasted = s().Pic[10][6] % 1000;
-  EXPECT_EQ(s().Pic[10][6] / 1000, 11);
+  const int pasted = PictureIcon(s().Pic[10][6]);
+  EXPECT_EQ(PictureKind(s().Pic[10][6]), 11);
   EXPECT_EQ(s().Palam[pasted], kWait);
   EXPECT_EQ(s().Pic[11][6], kLine);
   EXPECT_EQ(s().SheetModified[2], 1);
@@ -91,7 +91,7 @@ TEST_F(BlockWindow, KeysOnTheCanvasCutAndPasteBehindTheirFlag) {
   rightClickCell(3, 4);
   rightClickCell(5, 4);
   QTest::keyClick(canvas(), Qt::Key_X);
-  EXPECT_EQ(s().Pic[4][4] % 1000, n) << "X does nothing while the key flag is off";
+  EXPECT_EQ(PictureIcon(s().Pic[4][4]), n) << "X does nothing while the key flag is off";
 
   s().key = 1;
   QTest::keyClick(canvas(), Qt::Key_X, Qt::ControlModifier);
@@ -100,7 +100,7 @@ TEST_F(BlockWindow, KeysOnTheCanvasCutAndPasteBehindTheirFlag) {
   QTest::mouseMove(window->windowHandle(), canvas()->mapTo(window.get(), Pixel(12, 8)));
   QApplication::processEvents();
   QTest::keyClick(canvas(), Qt::Key_V);
-  EXPECT_EQ(s().Pic[12][8] / 1000, 11);
+  EXPECT_EQ(PictureKind(s().Pic[12][8]), 11);
   EXPECT_EQ(s().Pic[13][8], kLine);
   EXPECT_GT(DrawnOn(12, 8), 500);
 
@@ -118,7 +118,7 @@ TEST_F(BlockWindow, TheEditMenuDeletesTheSelection) {
   EXPECT_EQ(s().Z[n], -1);
   EXPECT_EQ(DrawnOn(4, 4), 0);
   window->action(MenuItem::取り消し)->trigger();
-  EXPECT_EQ(s().Pic[4][4] % 1000, n);
+  EXPECT_EQ(PictureIcon(s().Pic[4][4]), n);
 }
 
 }  // namespace

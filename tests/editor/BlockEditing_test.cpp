@@ -6,9 +6,11 @@
 
 #include "editor/BlockBuffer.h"
 #include "editor/BoxMarks.h"
-#include "editor/Colour.h"
 #include "editor/SelectionEdit.h"
 #include "editor/Sheets.h"
+#include "grid/GridEdits.h"
+#include "grid/Selection.h"
+#include "model/Colour.h"
 #include "programfile/SheetText.h"
 #include "support/GridEditing.h"
 
@@ -22,7 +24,7 @@ struct BlockEditing : GridEditing {
   // The number of the icon on (x, y), or -1.
   int IconOn(int x, int y) {
     const int v = s().Pic[x][y];
-    return v == kEmpty || v == kLine ? -1 : v % 1000;
+    return v == kEmpty || v == kLine ? -1 : PictureIcon(v);
   }
 
   // A right click on cell (x, y), on its icon picture when it holds one.
@@ -204,7 +206,7 @@ TEST_F(BlockEditing, BeginAndEndAreCopiedButNeverCutNorPasted) {
   Box(0, 2, 6, 6);
   CutBlock(t.ed);
   EXPECT_EQ(buffer()[1], QStringLiteral("202,") + kForward + QStringLiteral(",END"));
-  EXPECT_EQ(s().Pic[2][4], kBegin * 1000) << "BEGIN stays on the grid";
+  EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0)) << "BEGIN stays on the grid";
   EXPECT_EQ(IconOn(4, 4), -1);
 }
 
@@ -312,7 +314,7 @@ TEST_F(BlockEditing, ABoxCutOnOneSheetIsPastedOnAnother) {
   MoveSelection(t.ed, 2);
   const int pasted = IconOn(20, 20);
   ASSERT_GE(pasted, 0);
-  EXPECT_EQ(s().Pic[20][20] / 1000, 17);
+  EXPECT_EQ(PictureKind(s().Pic[20][20]), 17);
   EXPECT_EQ(s().Palam[pasted], QStringLiteral("17 1=7 &H00FFFFFF"));
   EXPECT_EQ(s().Pic[21][20], kLine);
   EXPECT_EQ(s().SheetModified[2], 1);
@@ -387,7 +389,7 @@ TEST_F(BlockEditing, ALineOfIconsShiftedOntoItselfNeverAsksToOverwriteItself) {
       const int y = (c.row ? 10 : 10 + 2 * i) + c.dy;
       EXPECT_EQ(IconOn(x, y), n[i]) << "icon " << i;
       EXPECT_EQ(s().Z[n[i]], CellNumber(x, y));
-      EXPECT_EQ(s().Pic[x][y] / 1000, i + 1);
+      EXPECT_EQ(PictureKind(s().Pic[x][y]), i + 1);
     }
     EXPECT_EQ(s().Pic[(c.row ? 13 : 10) + c.dx][(c.row ? 10 : 13) + c.dy], kLine) << "the line moves along";
     EXPECT_EQ(IconCount(), 5);
@@ -483,7 +485,7 @@ TEST_F(BlockEditing, AShiftRefusedWithABoxKeepsTheBoxForItsCutOrCopy) {
     EXPECT_EQ(IconOn(8, 10), -1);
     EXPECT_EQ(buffer()[1], QStringLiteral("0,") + iconCatalogue().IconDefaultPalam[3] + QStringLiteral(",4,") +
                                iconCatalogue().IconDefaultPalam[5] + QStringLiteral(",END"));
-    EXPECT_EQ(s().Pic[2][4], kBegin * 1000) << "BEGIN far from the box stays";
+    EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0)) << "BEGIN far from the box stays";
   }
 }
 
@@ -506,7 +508,7 @@ TEST_F(BlockEditing, AClickBesideABoxKeepsTheBoxForItsCut) {
          f.Tray(7, 2);
          f.Band(Mid(3), Mid(9), Mid(9), Mid(11));
          f.Click(12, 14);
-         EXPECT_EQ(f.s().Pic[12][14] / 1000, 7);
+         EXPECT_EQ(PictureKind(f.s().Pic[12][14]), 7);
        },
        4, 10},
   };
@@ -524,7 +526,7 @@ TEST_F(BlockEditing, AClickBesideABoxKeepsTheBoxForItsCut) {
     DeleteSelection(t.ed, 2);
     EXPECT_EQ(IconOn(4, 10), -1) << "the box's icons are cut";
     EXPECT_EQ(IconOn(8, 10), -1);
-    EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
+    EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0));
   }
 }
 
@@ -535,7 +537,7 @@ TEST_F(BlockEditing, APasteBesideABoxKeepsTheBoxForItsCut) {
   Box(2, 8, 10, 12);
   Mark(20, 20);
   MoveSelection(t.ed, 2);
-  EXPECT_EQ(s().Pic[20][20] / 1000, 0) << "pasted at the destination";
+  EXPECT_EQ(PictureKind(s().Pic[20][20]), 0) << "pasted at the destination";
   EXPECT_EQ(s().BoxF, -1);
   ASSERT_NE(s().BoxCols, 0);
   EXPECT_EQ(s().BoxStartX, 2);
@@ -544,7 +546,7 @@ TEST_F(BlockEditing, APasteBesideABoxKeepsTheBoxForItsCut) {
   DeleteSelection(t.ed, 2);
   EXPECT_EQ(IconOn(4, 10), -1) << "the box's icons are cut";
   EXPECT_EQ(IconOn(8, 10), -1);
-  EXPECT_EQ(s().Pic[20][20] / 1000, 0) << "the pasted icon outside the box stays";
+  EXPECT_EQ(PictureKind(s().Pic[20][20]), 0) << "the pasted icon outside the box stays";
 }
 
 TEST_F(BlockEditing, BeginAndEndRules) {
@@ -588,15 +590,15 @@ TEST_F(BlockEditing, BeginAndEndRules) {
         EXPECT_EQ(s().ui.messageText, refusal);
         EXPECT_EQ(s().brink, 2);
         EXPECT_EQ(s().C[sx][sy], 1) << "the refused source stays selected";
-        EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
-        EXPECT_EQ(s().Pic[20][4], kEnd * 1000 + 1);
+        EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0));
+        EXPECT_EQ(s().Pic[20][4], PictureCode(kEnd, 1));
         EXPECT_TRUE(s().ui.drow[0].visible && s().ui.drow[1].visible);
       } else {
         EXPECT_EQ(s().ui.messageColour, kWhite) << s().ui.messageText.toStdString();
         EXPECT_NE(s().C[sx][sy], 1);
       }
       if (c.source == BeginItself && move) {
-        EXPECT_EQ(s().Pic[2][8], kBegin * 1000) << "BEGIN may move";
+        EXPECT_EQ(s().Pic[2][8], PictureCode(kBegin, 0)) << "BEGIN may move";
         EXPECT_EQ(s().Pic[2][4], kEmpty);
         EXPECT_EQ(s().Z[0], CellNumber(2, 8));
       }
@@ -649,7 +651,7 @@ TEST_F(BlockEditing, OverwritingAnIconAsksFirst) {
     } else {
       EXPECT_EQ(IconOn(10, 10), a) << "the source stays";
       EXPECT_EQ(IconOn(14, 10), b) << "the target keeps its number";
-      EXPECT_EQ(s().Pic[14][10] / 1000, 12);
+      EXPECT_EQ(PictureKind(s().Pic[14][10]), 12);
       EXPECT_EQ(s().Palam[b], QStringLiteral("12 1=9 &H00FFFFFF"));
       EXPECT_EQ(s().SheetModified[0], 1);
     }
@@ -691,7 +693,7 @@ TEST_F(BlockEditing, DeletingKeepsBeginAndEndAndCompactsAtTheLimit) {
   EXPECT_EQ(s().ui.messageText, QStringLiteral("開始、終了は削除できません"));
   EXPECT_EQ(s().brink, 2);
   EXPECT_EQ(s().C[2][4], 1) << "BEGIN stays selected and blinks";
-  EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
+  EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0));
   EXPECT_EQ(s().Pic[1][20], kEmpty);
   EXPECT_EQ(IconCount(), 92);
   EXPECT_EQ(s().DrowPoint, 92) << "compacted at once";
@@ -757,7 +759,7 @@ TEST_F(BlockEditing, DeleteSelectedIconRemovesOnlyAnOrdinaryIcon) {
   ASSERT_EQ(s().e_click, CellNumber(2, 4));
   ForgetEdits();
   DeleteSelectedIcon(t.ed);
-  EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
+  EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0));
   EXPECT_EQ(s().SheetModified[0], 0) << "BEGIN stays: nothing was edited";
 }
 

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "editor/CanvasWidget.h"
-#include "editor/Colour.h"
-#include "editor/QtColour.h"
+#include "model/Colour.h"
+#include "model/QtColour.h"
 
 namespace {
 

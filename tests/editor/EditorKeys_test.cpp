@@ -47,7 +47,7 @@ struct KeyEditor : GridEditing {
 
   int IconOn(int x, int y) {
     const int v = s().Pic[x][y];
-    return v == kEmpty || v == kLine ? -1 : v % 1000;
+    return v == kEmpty || v == kLine ? -1 : PictureIcon(v);
   }
   void MouseOver(int x, int y) { 編集エリア_MouseMove(t.ed, 0, 0, Mid(x), Mid(y)); }
   // A forward icon at (4, 4) and a line at (5, 4), boxed with the right button.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "editor/BoxMarks.h"
-#include "editor/Colour.h"
+#include "grid/Selection.h"
+#include "model/Colour.h"
 #include "support/GridEditing.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 #include "support/GridEditing.h"
 
 namespace {

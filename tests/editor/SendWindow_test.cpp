@@ -13,14 +13,14 @@
 #include <memory>
 
 #include "compiler/Grammar.h"
-#include "editor/Colour.h"
 #include "editor/EditorWindow.h"
-#include "editor/LineBreaks.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"
 #include "link/ToneEncoder.h"
+#include "model/Colour.h"
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
+#include "platform/LineBreaks.h"
 #include "support/PassingProgram.h"
 #include "support/RecordingView.h"
 

@@ -20,7 +20,7 @@ struct SheetsTest : ::testing::Test {
   void Place(int n, int x, int y, const QString& palam) {
     s.Z[n] = CellNumber(x, y);
     s.Palam[n] = palam;
-    s.Pic[x][y] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
+    s.Pic[x][y] = static_cast<int16_t>(PictureCode(PalamKind(palam).value(), n));
     if (s.DrowPoint <= n) s.DrowPoint = n + 1;
   }
   // BEGIN, END, and icons numbered 2 and 4 (3 freed), a line, a memo of two lines.
@@ -62,7 +62,7 @@ TEST_F(SheetsTest, SwitchingAwayAndBackKeepsTheProgramWithItsNumbersCompacted) {
   s.GrammarStage = 1;
   t.view.focus = 0;
   プログラム_Click(t.ed, 0);
-  EXPECT_EQ(s.Pic[4][4], 0 * 1000 + 2);
+  EXPECT_EQ(s.Pic[4][4], PictureCode(0, 2));
   EXPECT_EQ(s.Pic[6][6], 19000 + 3) << "icon 4 became 3";
   EXPECT_EQ(s.Z[3], CellNumber(6, 6));
   EXPECT_EQ(s.DrowPoint, 4);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/StartUp.h"
-#include "support/RecordingDialogs.h"
 #include "platform/InstanceGuard.h"
+#include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
 namespace {

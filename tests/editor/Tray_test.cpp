@@ -1,38 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "editor/Colour.h"
 #include "editor/Tray.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "support/GridEditing.h"
-
-namespace {
-
-TEST(Tray, PicturesLieInTwoRowsOfThirteenGroupedByUse) {
-  // Kinds by column, as the tray shows them.
-  const int top[13] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 13, 25};
-  const int bottom[13] = {10, 11, 12, 15, 14, 16, 20, 17, 21, 18, 22, 23, 24};
-  for (int column = 0; column < 13; ++column) {
-    const bool last = column == 12;
-    const Placement t = TrayPicturePlace(32 + top[column]);
-    EXPECT_EQ(t.left, 2940 + 480 * column) << top[column];
-    EXPECT_EQ(t.top, 450);
-    EXPECT_EQ(t.width, last ? 495 : 480);
-    EXPECT_EQ(t.height, 480);
-    const Placement b = TrayPicturePlace(32 + bottom[column]);
-    EXPECT_EQ(b.left, 2940 + 480 * column) << bottom[column];
-    EXPECT_EQ(b.top, 945);
-    EXPECT_EQ(b.width, last ? 495 : 480);
-    EXPECT_EQ(b.height, 495);
-  }
-  std::set<std::pair<int, int>> places;
-  for (int index = kFirstTrayPicture; index <= kLastTrayPicture; ++index)
-    places.insert({TrayPicturePlace(index).left, TrayPicturePlace(index).top});
-  EXPECT_EQ(places.size(), 26u) << "every picture has a place of its own";
-  for (int index : {0, 31, 58, 61}) EXPECT_EQ(TrayPicturePlace(index).width, 0) << index;
-}
-
-}  // namespace
 
 // Choosing a kind in the tray and filling a selection from it.
 
@@ -68,7 +39,7 @@ TEST_F(TrayPress, AFillPutsIconsLinesAndBeepsForCorners) {
   s().C[7][7] = 1;                    // a corner
   CheckPassedAndSaved();
   Tray(0);
-  EXPECT_EQ(s().Pic[6][6], 0 * 1000 + 2);
+  EXPECT_EQ(s().Pic[6][6], PictureCode(0, 2));
   EXPECT_EQ(s().Palam[2], QStringLiteral("00 1=中 &H00FFFFFF"));
   EXPECT_EQ(s().Z[2], CellNumber(6, 6));
   EXPECT_EQ(s().DrowPoint, 3);
@@ -119,7 +90,7 @@ TEST_F(TrayPress, TheJointLeavesTheIconsOfABoxAsTheyAre) {
     Click(9, 9, 2);
     ASSERT_EQ(s().BoxCols, 7);
     Tray(kind);
-    EXPECT_EQ(s().Pic[6][6], (kind == 25 ? 3 : 24) * 1000 + n);
+    EXPECT_EQ(s().Pic[6][6], PictureCode(kind == 25 ? 3 : 24, n));
     EXPECT_EQ(s().BoxCols, 0);
   }
   // Without a box the joint changes a selected icon like any kind.
@@ -128,7 +99,7 @@ TEST_F(TrayPress, TheJointLeavesTheIconsOfABoxAsTheyAre) {
   ClickIcon(n);
   ASSERT_EQ(s().C[6][6], 1);
   Tray(25);
-  EXPECT_EQ(s().Pic[6][6], 25 * 1000 + n);
+  EXPECT_EQ(s().Pic[6][6], PictureCode(25, n));
 }
 
 TEST_F(TrayPress, AFillAtTheIconLimitIsRefusedWithItsOwnTitle) {

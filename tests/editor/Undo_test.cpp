@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/GridPainter.h"
+#include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
+#include "grid/GridEdits.h"
+#include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
-#include "support/RecordingDialogs.h"
-#include "programfile/FileCommands.h"
 #include "programfile/SheetText.h"
+#include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
 namespace {
@@ -25,7 +27,7 @@ struct UndoTest : ::testing::Test {
   // Puts icon n of `kind` on the icon cell (x, y) as a placement does.
   void Place(int n, int x, int y, int kind = 0) {
     EditorState& s = t.ed.st;
-    s.Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+    s.Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
     s.Z[n] = CellNumber(x, y);
     s.Palam[n] = QStringLiteral("%1 1=中 &H00FFFFFF").arg(kind, 2, 10, QChar('0'));
     ShowIconAt(t.ed, x, y);
@@ -51,8 +53,8 @@ struct UndoTest : ::testing::Test {
 TEST_F(UndoTest, NothingToUndoAtStartKeepsBeginAndEnd) {
   戻す_Click(t.ed);
   取り消し_Click(t.ed);
-  EXPECT_EQ(t.ed.st.Pic[2][4], kBegin * 1000 + 0);
-  EXPECT_EQ(t.ed.st.Pic[20][4], kEnd * 1000 + 1);
+  EXPECT_EQ(t.ed.st.Pic[2][4], PictureCode(kBegin, 0));
+  EXPECT_EQ(t.ed.st.Pic[20][4], PictureCode(kEnd, 1));
   EXPECT_EQ(t.ed.st.DrowPoint, 2);
   EXPECT_TRUE(t.view.parts.empty());
   EXPECT_EQ(t.ed.st.UndoTaken, 1);
@@ -125,7 +127,7 @@ TEST_F(UndoTest, UndoingADeletionShowsTheIconAgain) {
 
   戻す_Click(t.ed);
   const EditorState& s = t.ed.st;
-  EXPECT_EQ(s.Pic[4][4], 19 * 1000 + 2);
+  EXPECT_EQ(s.Pic[4][4], PictureCode(19, 2));
   EXPECT_EQ(s.Z[2], CellNumber(4, 4));
   EXPECT_EQ(s.Palam[2], "19 1=中 &H00FFFFFF");
   EXPECT_TRUE(s.ui.drow[2].visible);
@@ -161,8 +163,8 @@ TEST_F(UndoTest, CompactionClosesTheGaps) {
   EXPECT_EQ(s.Z[2], CellNumber(4, 4));
   EXPECT_EQ(s.Z[3], CellNumber(6, 4));
   EXPECT_EQ(s.Palam[2], "19 1=中 &H00FFFFFF");
-  EXPECT_EQ(s.Pic[4][4], 19 * 1000 + 2);
-  EXPECT_EQ(s.Pic[6][4], 8 * 1000 + 3);
+  EXPECT_EQ(s.Pic[4][4], PictureCode(19, 2));
+  EXPECT_EQ(s.Pic[6][4], PictureCode(8, 3));
   for (int n : {4, 6}) {
     EXPECT_EQ(s.Z[n], -1);
     EXPECT_EQ(s.Palam[n], "***");

@@ -2,6 +2,7 @@
 // tenths of a second its label shows.
 
 #include "compiler/CompilerFixture.h"
+#include "editor/SelectionEdit.h"
 #include "icons/PropertyPanel.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "editor/BottomPanelWidget.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
-#include "editor/GridPainter.h"
 #include "editor/OverviewWidget.h"
+#include "grid/GridPainter.h"
 #include "icons/PropertyPanel.h"
 #include "icons/PropertyPanelWidget.h"
 #include "icons/QtPictures.h"
@@ -83,7 +83,7 @@ struct PanelFixture : ::testing::Test {
   void Put(int n, int x, int y, const char* palam) {
     EditorState& s = st();
     s.Palam[n] = QString::fromUtf8(palam);
-    s.Pic[x][y] = static_cast<int16_t>(s.Palam[n].left(2).toInt() * 1000 + n);
+    s.Pic[x][y] = static_cast<int16_t>(PictureCode(s.Palam[n].left(2).toInt(), n));
     s.Z[n] = CellNumber(x, y);
     s.DrowPoint = std::max(s.DrowPoint, n + 1);
     ShowIconAt(ed(), x, y);

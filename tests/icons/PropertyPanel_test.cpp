@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "editor/Colour.h"
 #include "editor/IconDrag.h"
-#include "editor/MessageArea.h"
+#include "editor/SelectionEdit.h"
+#include "grid/Selection.h"
 #include "icons/PropertyPanel.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "support/RecordingView.h"
 
 namespace {
@@ -27,7 +29,7 @@ class PanelTest : public ::testing::Test {
 
   void Put(int n, int x, int y, const char* palam) {
     s.Palam[n] = QString::fromUtf8(palam);
-    s.Pic[x][y] = static_cast<int16_t>(s.Palam[n].left(2).toInt() * 1000 + n);
+    s.Pic[x][y] = static_cast<int16_t>(PictureCode(s.Palam[n].left(2).toInt(), n));
     s.Z[n] = CellNumber(x, y);
   }
 

@@ -15,11 +15,11 @@
 #include "editor/EditorWindow.h"
 #include "link/UsbStatusWidget.h"
 #include "platform/SerialDeviceWatcher.h"
+#include "platform/TermiosSerialPort.h"
 #include "support/PassingProgram.h"
 #include "support/PtyRobot.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
-#include "platform/TermiosSerialPort.h"
 
 namespace {
 

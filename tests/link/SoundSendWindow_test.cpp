@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "editor/Editor.h"
-#include "editor/LineBreaks.h"
 #include "link/QtSoundSender.h"
 #include "link/SampleRenderer.h"
 #include "link/SoundSendWindow.h"
+#include "model/Editor.h"
+#include "platform/LineBreaks.h"
 #include "support/FakeAudioOut.h"
 #include "support/RecordingView.h"
 

@@ -8,10 +8,10 @@
 #include <deque>
 #include <memory>
 
-#include "editor/Colour.h"
-#include "editor/MessageArea.h"
 #include "editor/StartUp.h"
 #include "link/VolumeMixer.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "platform/ProcessRunner.h"
 #include "support/RecordingView.h"
 

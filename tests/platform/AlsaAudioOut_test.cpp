@@ -11,10 +11,10 @@
 
 #include "link/SampleRenderer.h"
 #include "link/SoundPlayback.h"
+#include "link/support/ToneDecoder.h"
 #include "link/ToneEncoder.h"
 #include "platform/AlsaAudioOut.h"
 #include "platform/Clock.h"
-#include "link/support/ToneDecoder.h"
 
 namespace {
 

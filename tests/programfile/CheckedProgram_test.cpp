@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
 #include "programfile/CheckedProgram.h"
-#include "programfile/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingView.h"
@@ -36,10 +37,10 @@ CheckedProgram Sample() {
 // Inserting and pasting place a program at an origin on a grid that already holds icons.
 TEST(PlaceProgram, AtAnOriginBesideIconsAlreadyThere) {
   GridModel g = EmptyGrid();
-  g.Pic[18][12] = 0 * 1000 + 0;  // an icon where the motor-off icon would land
+  g.Pic[18][12] = PictureCode(0, 0);  // an icon where the motor-off icon would land
   g.Z[0] = CellNumber(18, 12);
   g.Palam[0] = QStringLiteral("00 1=高 &H00FFFFFF");
-  g.Pic[13][10] = 1 * 1000 + 1;  // an icon on the line's target: the line must not replace it
+  g.Pic[13][10] = PictureCode(1, 1);  // an icon on the line's target: the line must not replace it
   g.Z[1] = CellNumber(13, 10);
   g.DrowPoint = 2;
 
@@ -55,7 +56,7 @@ TEST(PlaceProgram, AtAnOriginBesideIconsAlreadyThere) {
 
   EXPECT_EQ(placed, std::vector<int>{2});
   EXPECT_EQ(g.DrowPoint, 3);
-  EXPECT_EQ(g.Pic[14][10], 0 * 1000 + 2);
+  EXPECT_EQ(g.Pic[14][10], PictureCode(0, 2));
   EXPECT_EQ(g.Z[2], CellNumber(14, 10));
   EXPECT_EQ(g.Palam[2], QStringLiteral("00 1=中 &H00FFFFFF"));
   EXPECT_EQ(g.Pic[13][10], 1001) << "a line never replaces an icon";
@@ -115,7 +116,7 @@ TEST(LoadProgramIntoBuffer, SheetTextAndFileGiveTheSameProgram) {
   EXPECT_EQ(a.Z, b.Z);
   EXPECT_EQ(a.Palam, b.Palam);
   EXPECT_EQ(a.DrowPoint, b.DrowPoint);
-  EXPECT_EQ(a.Pic[6][6], 8 * 1000 + 2);  // cell 600
+  EXPECT_EQ(a.Pic[6][6], PictureCode(8, 2));  // cell 600
   EXPECT_EQ(a.ui.memo, QStringLiteral("一行目\r\n二行目"));
   EXPECT_EQ(b.ui.memo, a.ui.memo);
   EXPECT_EQ(a.ui.hscroll.value, 12);

@@ -8,9 +8,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
 #include "programfile/ProgramFile.h"
 #include "support/RecordingView.h"
 
@@ -35,7 +36,7 @@ struct ProgramFileTest : ::testing::Test {
   void Place(int n, int cell, const QString& palam) {
     s().Z[n] = cell;
     s().Palam[n] = palam;
-    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
+    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PictureCode(PalamKind(palam).value(), n));
   }
   QString Written() { return DecodeCp932(ProgramFileBytes(s()).value_or(QByteArray())).value_or(QString()); }
   // Reads bytes and, on success, makes them the live program as the open command does.
@@ -148,7 +149,7 @@ TEST_F(ProgramFileTest, FreeNumbersAreLeftOutAndRecordsRenumbered) {
   ASSERT_EQ(Open(Cp932(text)), ProgramFileStatus::Ok);
   EXPECT_EQ(s().DrowPoint, 4);
   EXPECT_EQ(s().Z[3], 404);
-  EXPECT_EQ(s().Pic[8][4], 8 * 1000 + 3);
+  EXPECT_EQ(s().Pic[8][4], PictureCode(8, 3));
 }
 
 struct ReadCase {

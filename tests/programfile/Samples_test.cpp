@@ -6,6 +6,7 @@
 
 #include "compiler/CodeGen.h"
 #include "compiler/Grammar.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 #include "editor/StartUp.h"
 #include "icons/IconCatalogue.h"

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "editor/GridPainter.h"
+#include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Undo.h"
+#include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
 #include "programfile/SheetText.h"
 #include "programfile/Templates.h"
 #include "support/RecordingView.h"
@@ -22,7 +23,7 @@ struct SheetTextTest : ::testing::Test {
   void Place(int n, int cell, const QString& palam) {
     s().Z[n] = cell;
     s().Palam[n] = palam;
-    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
+    s().Pic[CellX(cell)][CellY(cell)] = static_cast<int16_t>(PictureCode(PalamKind(palam).value(), n));
   }
   void RoundTrip() {
     SaveGridToStore(t.ed);
@@ -71,7 +72,7 @@ TEST_F(SheetTextTest, SaveAndLoadRenumbersWithoutGaps) {
   EXPECT_EQ(s().DrowPoint, 3);
   EXPECT_EQ(s().Z[2], CellNumber(6, 4));
   EXPECT_EQ(s().Palam[2], "08 0=");
-  EXPECT_EQ(s().Pic[6][4], 8 * 1000 + 2);
+  EXPECT_EQ(s().Pic[6][4], PictureCode(8, 2));
   EXPECT_EQ(s().Pic[7][4], kLine);
   EXPECT_EQ(s().Z[3], -1);
   EXPECT_FALSE(s().ui.drow[3].visible);
@@ -104,8 +105,8 @@ TEST_F(SheetTextTest, TemplateLoads) {
   EXPECT_EQ(s().DrowPoint, 2);
   EXPECT_EQ(s().Z[0], 398);
   EXPECT_EQ(s().Z[1], 416);
-  EXPECT_EQ(s().Pic[2][4], kBegin * 1000);
-  EXPECT_EQ(s().Pic[20][4], kEnd * 1000 + 1);
+  EXPECT_EQ(s().Pic[2][4], PictureCode(kBegin, 0));
+  EXPECT_EQ(s().Pic[20][4], PictureCode(kEnd, 1));
   EXPECT_EQ(s().ui.memo, "プログラム履歴　メモ\r\n");
   EXPECT_EQ(s().ui.memoSetByProgram, before + 1);
   EXPECT_EQ(s().ui.hscroll.value, 0);
@@ -146,7 +147,7 @@ TEST_P(HandWrittenTest, Loads) {
   ASSERT_EQ(s().DrowPoint, int(c.iconCells.size()));
   for (int n = 0; n < s().DrowPoint; ++n) {
     EXPECT_EQ(s().Z[n], c.iconCells[size_t(n)]);
-    EXPECT_EQ(s().Pic[CellX(s().Z[n])][CellY(s().Z[n])] % 1000, n);
+    EXPECT_EQ(PictureIcon(s().Pic[CellX(s().Z[n])][CellY(s().Z[n])]), n);
   }
   EXPECT_EQ(s().ui.memo, QString::fromUtf8(c.memoAfter));
   EXPECT_EQ(s().ui.hscroll.value, c.h);

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "screens/HelpScreen.h"
 #include "screens/HelpTopics.h"
 

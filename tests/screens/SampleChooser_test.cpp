@@ -2,7 +2,7 @@
 // pointer, the hand-over with StartMode 11..15, back and close.
 #include <gtest/gtest.h>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "screens/SampleChooser.h"
 #include "screens/StartScreen.h"
 

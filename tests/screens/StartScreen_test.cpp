@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 #include "platform/InstanceGuard.h"
 #include "screens/HelpScreen.h"
 #include "screens/SampleChooser.h"

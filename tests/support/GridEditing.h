@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "compiler/Grammar.h"
+#include "editor/FileCommands.h"
 #include "editor/GridClicks.h"
-#include "editor/GridPainter.h"
 #include "editor/IconDrag.h"
-#include "editor/MessageArea.h"
 #include "editor/Tray.h"
 #include "editor/Undo.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
 
@@ -53,7 +53,7 @@ struct GridEditing : ::testing::Test {
   // Puts an icon of `kind` on icon cell (x, y) with the next number, as a load does.
   int Place(int kind, int x, int y, const QString& palam = {}) {
     const int n = s().DrowPoint++;
-    s().Pic[x][y] = static_cast<int16_t>(kind * 1000 + n);
+    s().Pic[x][y] = static_cast<int16_t>(PictureCode(kind, n));
     s().Z[n] = CellNumber(x, y);
     s().Palam[n] = palam.isEmpty() ? iconCatalogue().IconDefaultPalam[kind] : palam;
     ShowIconAt(t.ed, x, y);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "editor/EditorState.h"
+#include "model/EditorState.h"
 
 // A program that passes all three stages of the check: BEGIN - forward - END on row 4,
 // built over a fresh sheet (BEGIN at (2, 4), END moved from (20, 4) to (6, 4)).

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "platform/Beeper.h"
 
 struct FilledBox {

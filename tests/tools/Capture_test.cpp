@@ -7,8 +7,8 @@
 
 #include "editor/EditorInput.h"
 #include "support/RecordingDialogs.h"
-#include "tools/Capture.h"
 #include "ToolFakes.h"
+#include "tools/Capture.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // the Command Flag box's exact title and text.
 #include <gtest/gtest.h>
 
+#include "editor/Memo.h"
+#include "editor/OptionWords.h"
 #include "editor/StartUp.h"
 #include "link/Senders.h"
 #include "support/FakeMemoryStatus.h"
 #include "support/PassingProgram.h"
 #include "support/RecordingDialogs.h"
-#include "tools/MessageZones.h"
-#include "tools/OptionWords.h"
-#include "editor/Memo.h"
 #include "ToolFakes.h"
+#include "tools/MessageZones.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include <QTimer>
 
 #include "editor/EditorWindow.h"
+#include "PdfPage.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtPicture.h"
 #include "platform/QtPrinterBackend.h"
 #include "support/RecordingDialogs.h"
-#include "tools/Capture.h"
-#include "tools/PrintPlacement.h"
-#include "tools/PrinterChooserWindow.h"
-#include "PdfPage.h"
 #include "ToolFakes.h"
+#include "tools/Capture.h"
+#include "tools/PrinterChooserWindow.h"
+#include "tools/PrintPlacement.h"
 
 namespace {
 

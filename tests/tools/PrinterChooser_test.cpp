@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tools/PrinterChooser.h"
 #include "ToolFakes.h"
+#include "tools/PrinterChooser.h"
 
 namespace {
 

@@ -8,29 +8,10 @@
 #include <array>
 #include <cstdint>
 
-#include "icons/PropertyPanelState.h"
-#include "icons/ValueLabelState.h"
-#include "link/UsbStatus.h"
-
-// Grid dimensions: the used grid is x 0..98, y 0..58; the arrays are one larger.
-inline constexpr int kGridCols = 99;
-inline constexpr int kGridRows = 59;
-inline constexpr int kPicCols = 100;
-inline constexpr int kPicRows = 60;
-inline constexpr int kMaxCell = 5840;  // 58 * 99 + 98
-inline constexpr int kMaxIcons = 100;
-inline constexpr int kIconSlots = 101;  // Z, Palam, link table rows: 0..100
-inline constexpr int kEmpty = -1;
-inline constexpr int kLine = 999;
-inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kCellPitch = 59;
-
-inline constexpr int CellNumber(int x, int y) { return y * kGridCols + x; }
-inline constexpr int CellX(int cell) { return cell % kGridCols; }
-inline constexpr int CellY(int cell) { return cell / kGridCols; }
-
-template <typename T>
-using Grid = std::array<std::array<T, kPicRows>, kPicCols>;  // indexed [x][y]
+#include "model/Grid.h"
+#include "model/PropertyPanelState.h"
+#include "model/UsbStatusWindow.h"
+#include "model/ValueLabelState.h"
 
 // Menu items whose state the program changes.
 enum class MenuItem : int {

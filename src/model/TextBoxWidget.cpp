@@ -1,4 +1,4 @@
-#include "editor/TextBoxWidget.h"
+#include "model/TextBoxWidget.h"
 
 #include <QClipboard>
 #include <QDropEvent>

@@ -8,12 +8,13 @@
 #include <functional>
 
 #include "compiler/Grammar.h"
+#include "editor/FileCommands.h"
+#include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
-#include "programfile/FileCommands.h"
 #include "programfile/OddPaths.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/Templates.h"
@@ -59,7 +60,7 @@ struct Commands : ::testing::Test {
   void Place(int n, int x, int y, const QString& palam) {
     s.Z[n] = CellNumber(x, y);
     s.Palam[n] = palam;
-    s.Pic[x][y] = static_cast<int16_t>(PalamKind(palam).value() * 1000 + n);
+    s.Pic[x][y] = static_cast<int16_t>(PictureCode(PalamKind(palam).value(), n));
     if (s.DrowPoint <= n) s.DrowPoint = n + 1;
   }
   // Puts a small program on the grid as if the user had edited it.
@@ -510,9 +511,9 @@ TEST_F(Commands, InsertPlacesAtTheMarkedCellSkipsBeginEndAndOccupiedTargets) {
   EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("ロボットファイル(*.tbk)|*.tbk"));
   EXPECT_EQ(s.Pic[13][10], kLine) << "line 399 (3, 4) lands at (13, 10)";
   EXPECT_EQ(s.Pic[11][6], kLine);
-  EXPECT_EQ(s.Pic[14][10], 0 * 1000 + 3) << "icon 400 (4, 4) lands at (14, 10) as the next number";
+  EXPECT_EQ(s.Pic[14][10], PictureCode(0, 3)) << "icon 400 (4, 4) lands at (14, 10) as the next number";
   EXPECT_EQ(s.Palam[3], QStringLiteral("00 1=中 &H00FFFFFF"));
-  EXPECT_EQ(s.Pic[12][8], 19 * 1000 + 4);
+  EXPECT_EQ(s.Pic[12][8], PictureCode(19, 4));
   EXPECT_EQ(s.Z[4], CellNumber(12, 8));
   EXPECT_EQ(s.Pic[10][6], 2) << "an occupied target keeps its icon";
   EXPECT_EQ(s.Pic[12][10], kEmpty) << "BEGIN is not inserted";

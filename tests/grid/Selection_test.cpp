@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "editor/Colour.h"
-#include "editor/MessageArea.h"
-#include "programfile/FileCommands.h"
+#include "editor/FileCommands.h"
+#include "grid/Selection.h"
+#include "model/Colour.h"
+#include "model/MessageArea.h"
 #include "support/RecordingView.h"
 
 namespace {

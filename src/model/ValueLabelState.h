@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "editor/Colour.h"
+#include "model/Colour.h"
 
 // A label's place inside the 800 x 795 twips picture; fixed, never moved.
 struct LabelPlace {

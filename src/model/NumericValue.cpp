@@ -1,4 +1,4 @@
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 #include <charconv>
 #include <cmath>

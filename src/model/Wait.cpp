@@ -1,6 +1,6 @@
-#include "tools/Wait.h"
+#include "model/Wait.h"
 
-#include "editor/Editor.h"
+#include "model/Editor.h"
 #include "platform/Clock.h"
 
 void WaitMilliseconds(Editor& ed, int ms) {

@@ -1,8 +1,8 @@
 #pragma once
 // The editor as the procedures see it: its state, its view and the platform services.
 
-#include "editor/EditorState.h"
-#include "editor/EditorView.h"
+#include "model/EditorState.h"
+#include "model/EditorView.h"
 
 class Beeper;
 class Clipboard;

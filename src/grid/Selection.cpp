@@ -1,45 +1,13 @@
-#include "editor/MessageArea.h"
+#include "grid/Selection.h"
 
-#include "compiler/Grammar.h"
-#include "editor/Colour.h"
-#include "editor/Editor.h"
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
-#include "platform/Beeper.h"
-
-const char* const kDefaultHint =
-    "アイコンｸﾞﾘｯﾄﾞを選択してアイコンをクリックするか\r\nアイコンを選択してアイコンｸﾞﾘｯﾄﾞをクリックする。";
-
-void BeepTwice(Editor& ed) {
-  if (!ed.svc.beeper) return;
-  ed.svc.beeper->beep();
-  ed.svc.beeper->beep();
-}
-
-void ShowStatusMessage(Editor& ed, const QString& message) {
-  ed.st.ui.messageText = message;
-  ed.changed(UiPart::Message);
-  BeepTwice(ed);
-  ed.st.ui.messageColour = kErrorColour;
-  ed.changed(UiPart::Message);
-}
-
-void SetMessage(Editor& ed, const QString& text, uint32_t bgr) {
-  ed.st.ui.messageText = text;
-  ed.st.ui.messageColour = bgr;
-  ed.changed(UiPart::Message);
-}
-
-void ResetMessageArea(Editor& ed) {
-  ed.st.ui.messageColour = kWhite;
-  ShowDefaultHint(ed);
-}
-
-void ShowDefaultHint(Editor& ed) {
-  ed.st.ui.messageText = QString::fromUtf8(kDefaultHint);
-  ed.changed(UiPart::Message);
-}
+#include "model/CheckState.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
+#include "model/MessageArea.h"
+#include "model/TrayPlaces.h"
 
 void ShowIconDescription(Editor& ed, int kind) {
   if (kind < 0 || kind >= kIconKinds) return;
@@ -49,17 +17,11 @@ void ShowIconDescription(Editor& ed, int kind) {
   ed.changed(UiPart::Message);
 }
 
-void HighlightProgramTab(Editor& ed) {
-  for (auto& c : ed.st.ui.sheetButtonColour) c = kSheetButton;
-  if (ed.st.currentSheetValid()) ed.st.ui.sheetButtonColour[ed.st.CurrentSheet] = kCurrentSheetButton;
-  ed.changed(UiPart::SheetButtons);
-}
-
 void Timer2_Timer(Editor& ed) {
   EditorState& s = ed.st;
   s.BlinkPhase = 1 - s.BlinkPhase;
   // Only tray kinds have a tray button to blink.
-  if (s.PaletteKind >= 0 && s.PaletteKind <= 25) {
+  if (s.PaletteKind >= 0 && s.PaletteKind < kTrayButtons) {
     s.ui.trayVisible[s.PaletteKind] = s.BlinkPhase == 1;
     ed.changed(UiPart::Tray);
   }
@@ -72,7 +34,7 @@ void Timer2_Timer(Editor& ed) {
         if (lineOrEmpty) {
           DrawGridCell(ed, x, y, kOrange);
         } else {
-          SetIconVisible(ed, v % 1000, true);
+          SetIconVisible(ed, PictureIcon(v), true);
           if (s.C[x][y] == 2) s.C[x][y] = 0;
         }
       } else {
@@ -80,7 +42,7 @@ void Timer2_Timer(Editor& ed) {
           DrawGridCell(ed, x, y, kWhite);
           if (s.C[x][y] == 2) s.C[x][y] = 0;
         } else {
-          SetIconVisible(ed, v % 1000, false);
+          SetIconVisible(ed, PictureIcon(v), false);
         }
       }
     }
@@ -90,7 +52,7 @@ void Timer2_Timer(Editor& ed) {
 void ReleasePaletteIcon(Editor& ed) {
   const int k = ed.st.PaletteKind;
   ed.st.PaletteKind = -1;
-  if (k >= 0 && k <= 25) {
+  if (k >= 0 && k < kTrayButtons) {
     ed.st.ui.trayVisible[k] = true;
     ed.changed(UiPart::Tray);
   }
@@ -123,7 +85,7 @@ void ClearCellSelection(Editor& ed) {
       DrawGridCell(ed, x, y, kWhite);
       const int v = s.Pic[x][y];
       if (v != kLine && v != kEmpty) {
-        SetIconVisible(ed, v % 1000, true);
+        SetIconVisible(ed, PictureIcon(v), true);
         RefreshParamInput(ed, x, y);
       }
     }

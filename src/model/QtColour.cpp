@@ -1,4 +1,4 @@
-#include "editor/QtColour.h"
+#include "model/QtColour.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,12 +1,13 @@
-#include "tools/OptionWords.h"
+#include "editor/ProgramLoad.h"
+#include "editor/OptionWords.h"
 
 #include <cstdint>
 
 #include "editor/BlockBuffer.h"
-#include "editor/Editor.h"
 #include "editor/Memo.h"
 #include "editor/SelectionEdit.h"
 #include "link/SerialSetup.h"
+#include "model/Editor.h"
 #include "programfile/Templates.h"
 #include "tools/DebugPanel.h"
 

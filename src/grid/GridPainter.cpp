@@ -1,9 +1,9 @@
-#include "editor/GridPainter.h"
+#include "grid/GridPainter.h"
 
-#include "editor/Colour.h"
-#include "editor/Editor.h"
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
+#include "model/Colour.h"
+#include "model/Editor.h"
 
 void DrawGridCell(Editor& ed, int x, int y, const QString& colour) {
   DrawGridCell(ed, x, y, ColourFromText(colour));
@@ -11,20 +11,18 @@ void DrawGridCell(Editor& ed, int x, int y, const QString& colour) {
 
 void DrawGridCell(Editor& ed, int x, int y, uint32_t c) {
   if (x < 0 || x >= kPicCols || y < 0 || y >= kPicRows || !ed.view->showsGrid()) return;
-  const int P = (x / 2) * kCellPitch;
-  const int R = (y / 2) * kCellPitch;
-  const bool line = ed.st.Pic[x][y] == kLine;
+  const PixelSpan cx = CellSpan(x);
+  const PixelSpan cy = CellSpan(y);
   EditorView& v = *ed.view;
-  if (x % 2 == 0 && y % 2 == 0) {
-    v.fillBox(P + 1, R + 1, P + 48, R + 48, c);
-  } else if (x % 2 == 1 && y % 2 == 0) {
-    v.fillBox(P + 50, R + 1, P + 58, R + 48, c);
-    if (line) v.fillBox(P + 50, R + 22, P + 58, R + 27, kGrey);
-  } else if (x % 2 == 0) {
-    v.fillBox(P + 1, R + 50, P + 48, R + 58, c);
-    if (line) v.fillBox(P + 22, R + 50, P + 27, R + 58, kGrey);
+  v.fillBox(cx.first, cy.first, cx.last, cy.last, c);
+  // A connecting line keeps its bar across the cell it runs through.
+  if (ed.st.Pic[x][y] != kLine || IsLineCoordinate(x) == IsLineCoordinate(y)) return;
+  if (IsLineCoordinate(x)) {
+    const PixelSpan bar = LineBarSpan(y);
+    v.fillBox(cx.first, bar.first, cx.last, bar.last, kGrey);
   } else {
-    v.fillBox(P + 50, R + 50, P + 58, R + 58, c);
+    const PixelSpan bar = LineBarSpan(x);
+    v.fillBox(bar.first, cy.first, bar.last, cy.last, kGrey);
   }
 }
 
@@ -32,12 +30,12 @@ void ShowIconAt(Editor& ed, int x, int y) {
   if (x < 0 || x >= kPicCols || y < 0 || y >= kPicRows) return;
   const int v = ed.st.Pic[x][y];
   if (v < 0) return;  // an empty cell has no picture to place
-  if (v % 1000 > 99) return;
-  const int n = v % 1000;
-  const int k = v / 1000;
+  if (PictureIcon(v) > 99) return;
+  const int n = PictureIcon(v);
+  const int k = PictureKind(v);
   IconPicture& d = ed.st.ui.drow[n];
-  d.leftTwips = (x / 2) * kCellPitch * kTwipsPerPixel + 22;
-  d.topTwips = (y / 2) * kCellPitch * kTwipsPerPixel + 22;
+  d.leftTwips = PictureTwips(x);
+  d.topTwips = PictureTwips(y);
   d.kind = k;
   d.visible = true;
   ed.view->iconChanged(n);
@@ -45,11 +43,11 @@ void ShowIconAt(Editor& ed, int x, int y) {
 
 void PlaceBeginEnd(Editor& ed) {
   const auto& cat = iconCatalogue();
-  ed.st.Pic[2][4] = kBegin * 1000 + 0;
+  ed.st.Pic[2][4] = PictureCode(kBegin, 0);
   ShowIconAt(ed, 2, 4);
   ed.st.Z[0] = CellNumber(2, 4);
   ed.st.Palam[0] = cat.IconDefaultPalam[kBegin];
-  ed.st.Pic[20][4] = kEnd * 1000 + 1;
+  ed.st.Pic[20][4] = PictureCode(kEnd, 1);
   ShowIconAt(ed, 20, 4);
   ed.st.Z[1] = CellNumber(20, 4);
   ed.st.Palam[1] = cat.IconDefaultPalam[kEnd];

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "screens/InfoBoxes.h"
 #include "support/FakeMemoryStatus.h"
 #include "support/RecordingDialogs.h"
+#include "tools/InfoBoxes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 namespace {
 

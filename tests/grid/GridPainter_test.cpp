@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editor/GridPainter.h"
+#include "editor/FileCommands.h"
+#include "grid/GridPainter.h"
 #include "icons/IconCatalogue.h"
-#include "programfile/FileCommands.h"
 #include "support/RecordingView.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(DrawGridCell, OutsideTheArraysPaintsNothing) {
 
 TEST(ShowIconAt, PlacesThePictureOfTheKindAtTheCell) {
   TestEditor t;
-  t.ed.st.Pic[6][4] = 12 * 1000 + 5;
+  t.ed.st.Pic[6][4] = PictureCode(12, 5);
   ShowIconAt(t.ed, 6, 4);
   const IconPicture& d = t.ed.st.ui.drow[5];
   EXPECT_TRUE(d.visible);

@@ -1,4 +1,4 @@
-#include "screens/InfoBoxes.h"
+#include "tools/InfoBoxes.h"
 
 #include "platform/MemoryStatus.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "editor/EditorWindow.h"
-#include "editor/TextBoxWidget.h"
+#include "model/TextBoxWidget.h"
 #include "support/RecordingView.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "editor/Colour.h"
+#include "model/Colour.h"
 
-#include "programfile/NumericValue.h"
+#include "model/NumericValue.h"
 
 uint32_t ColourFromText(QStringView text) {
   const double v = NumericValue(text);

@@ -6,17 +6,18 @@
 #include <functional>
 
 #include "editor/BoxMarks.h"
-#include "editor/GridPainter.h"
-#include "editor/LineBreaks.h"
 #include "editor/Memo.h"
-#include "editor/MessageArea.h"
+#include "editor/OptionWords.h"
+#include "editor/ProgramLoad.h"
 #include "editor/StartUp.h"
+#include "grid/GridPainter.h"
+#include "grid/Selection.h"
 #include "link/support/ScriptedPort.h"
+#include "platform/LineBreaks.h"
 #include "programfile/ProgramFile.h"
 #include "programfile/SheetText.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
-#include "tools/OptionWords.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ struct Words : ::testing::Test {
   // An icon of the kind of `palam` on icon cell (x, y) with the next number.
   int Place(int x, int y, const QString& palam) {
     const int n = s().DrowPoint++;
-    s().Pic[x][y] = static_cast<int16_t>(palam.left(2).toInt() * 1000 + n);
+    s().Pic[x][y] = static_cast<int16_t>(PictureCode(palam.left(2).toInt(), n));
     s().Z[n] = CellNumber(x, y);
     s().Palam[n] = palam;
     ShowIconAt(t.ed, x, y);
@@ -227,7 +228,7 @@ TEST_F(Words, TheBlockWordsCopyPasteAndCutTheBoxAndMarkTheSheet) {
   // on (10, 8), one column right of the mark.
   MarkBoxCorner(t.ed, 9, 8);
   RunWordOnCheckedSheet(QStringLiteral("clip_wrx"));
-  EXPECT_EQ(s().Pic[10][8] / 1000, 0);
+  EXPECT_EQ(PictureKind(s().Pic[10][8]), 0);
   EXPECT_EQ(s().Pic[11][8], kLine);
   EXPECT_EQ(s().SheetModified[0], 1);
   EXPECT_TRUE(CheckWasReset()) << "a paste needs a fresh check";
