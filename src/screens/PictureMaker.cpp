@@ -1,5 +1,5 @@
 // A build step: opens the windows that show the screens' pictures, so that each picture
-// they ask for is drawn once, and writes them as PNGs with a resource list that the program
+// they ask for is drawn once, and writes their pixels with a resource list that the program
 // is built with. Usage: quillmora_pictures <folder>; writes <folder>/pictures.qrc.
 
 #include <QApplication>
@@ -31,11 +31,13 @@ int main(int argc, char** argv) {
   QStringList names;
   bool ok = true;
   RecordScreenPictures([&](const QString& name, const QPixmap& picture) {
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const QString path = folder.filePath(name + QStringLiteral(".argb"));
     const QImage drawn = picture.toImage();
+    const QByteArray bytes = PictureBytes(drawn);
+    QFile file(path);
     // The program must show the very pixels that were drawn.
-    if (!drawn.save(path, "PNG") ||
-        QImage(path).convertToFormat(drawn.format()) != drawn) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush() || PictureFromBytes(bytes).convertToFormat(drawn.format()) != drawn) {
       std::fprintf(stderr, "cannot keep the picture %s\n", qPrintable(path));
       ok = false;
     }
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
   if (!ok || !qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
   QTextStream out(&qrc);
   out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
-  for (const QString& name : names) out << "    <file>" << name << ".png</file>\n";
+  for (const QString& name : names) out << "    <file>" << name << ".argb</file>\n";
   out << "  </qresource>\n</RCC>\n";
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -29,7 +29,6 @@ QuillmoraApp::QuillmoraApp(const Platform& platform, QObject* parent) : QObject(
     screens_.ScreenHeight = screen->geometry().height() * kTwipsPerPixel;
   }
   // The pictures are read while the windows around them are built.
-  ReadStartPicturesAhead();
   splash_ = std::make_unique<SplashWindow>(screens_);
   splashPainted_ = [this] { return !splash_->isVisible() || splash_->painted(); };
   startScreen_ = std::make_unique<StartScreenWindow>(screens_, splashPainted_);

@@ -4,7 +4,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
+#include <QResource>
+#include <QtEndian>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,8 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
-#include <future>
 #include <utility>
 
 #include "icons/PictureTools.h"
@@ -53,36 +54,21 @@ std::function<void(const QString&, const QPixmap&)>& Recorder() {
   return record;
 }
 
-QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".png"); }
-
-// A picture of the resources. Qt's PNG reader is built in, but a reader left to detect the
-// format asks every image plugin first, loading each with its libraries at start-up.
-QImage ReadPicture(const QString& name) {
-  QImageReader reader(ResourcePath(name), "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
-
-// The start screen's pictures as ReadStartPicturesAhead reads them on another thread.
-std::future<QHash<QString, QImage>>& ReadAhead() {
-  static std::future<QHash<QString, QImage>> images;
-  return images;
-}
+QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".argb"); }
 
 // Drawing these pictures (outlined text, united paths) takes longer than the rest of the
-// start-up: they are drawn when the program is built, into PNGs in the resources, and read
-// from there. A picture the resources do not hold (a test program, a size no window uses)
-// is drawn on first use. Either way it is kept.
+// start-up: they are drawn when the program is built and kept in the resources as plain
+// pixels, which cost a copy to read (a PNG's decoding took longer than the window itself).
+// A picture the resources do not hold (a test program, a size no window uses) is drawn on
+// first use. Either way it is kept.
 QPixmap Kept(const QString& name, const std::function<QPixmap()>& draw) {
   static QHash<QString, QPixmap> kept;
-  if (ReadAhead().valid()) {
-    const QHash<QString, QImage> images = ReadAhead().get();
-    for (auto it = images.cbegin(); it != images.cend(); ++it)
-      if (!it.value().isNull()) kept.insert(it.key(), QPixmap::fromImage(it.value()));
-  }
   if (const auto it = kept.constFind(name); it != kept.cend()) return *it;
   QPixmap picture;
-  if (!Recorder()) picture = QPixmap::fromImage(ReadPicture(name));
+  if (!Recorder()) {
+    const QResource resource(ResourcePath(name));
+    if (resource.isValid()) picture = QPixmap::fromImage(PictureFromBytes(resource.uncompressedData()));
+  }
   if (picture.isNull()) picture = draw();
   if (Recorder()) Recorder()(name, picture);
   kept.insert(name, picture);
@@ -672,16 +658,36 @@ void RecordScreenPictures(std::function<void(const QString& name, const QPixmap&
   Recorder() = std::move(record);
 }
 
-void ReadStartPicturesAhead() {
-  if (Recorder() || ReadAhead().valid()) return;
-  ReadAhead() = std::async(std::launch::async, [] {
-    QHash<QString, QImage> images;
-    QStringList names{QStringLiteral("start-logo")};
-    for (int i = 0; i < 4; ++i)
-      names << QStringLiteral("start-button-%1").arg(i) << QStringLiteral("start-balloon-%1").arg(i);
-    for (const QString& name : names) images.insert(name, ReadPicture(name));
-    return images;
-  });
+namespace {
+
+constexpr char kPictureMagic[4] = {'Q', 'P', 'X', '1'};
+constexpr qsizetype kPictureHeader = 12;
+
+}  // namespace
+
+QByteArray PictureBytes(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QByteArray bytes(kPictureHeader + qsizetype(pixels.width()) * pixels.height() * 4, Qt::Uninitialized);
+  std::memcpy(bytes.data(), kPictureMagic, 4);
+  qToLittleEndian<quint32>(quint32(pixels.width()), bytes.data() + 4);
+  qToLittleEndian<quint32>(quint32(pixels.height()), bytes.data() + 8);
+  const qsizetype row = qsizetype(pixels.width()) * 4;
+  for (int y = 0; y < pixels.height(); ++y)
+    std::memcpy(bytes.data() + kPictureHeader + y * row, pixels.constScanLine(y), size_t(row));
+  return bytes;
+}
+
+QImage PictureFromBytes(QByteArrayView bytes) {
+  if (bytes.size() < kPictureHeader || std::memcmp(bytes.data(), kPictureMagic, 4) != 0) return {};
+  const quint32 w = qFromLittleEndian<quint32>(bytes.data() + 4);
+  const quint32 h = qFromLittleEndian<quint32>(bytes.data() + 8);
+  if (w == 0 || h == 0 || w > 4096 || h > 4096 || bytes.size() != kPictureHeader + qsizetype(w) * h * 4) return {};
+  QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  const qsizetype row = qsizetype(w) * 4;
+  for (int y = 0; y < int(h); ++y)
+    std::memcpy(image.scanLine(y), bytes.data() + kPictureHeader + y * row, size_t(row));
+  return image;
 }
 
 QPixmap StartButtonPicture(int index) {

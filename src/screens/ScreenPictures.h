@@ -3,6 +3,9 @@
 // Call these only after the QApplication exists. Each picture is read from the resources,
 // where the build put it, or drawn on first use; either way it is kept.
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -41,10 +44,12 @@ inline constexpr QSize kSmallButtonSize(105, 56);
 QPixmap StepPicture(int step, bool bright);
 inline constexpr QSize kStepSize(147, 122);
 
-// Starts reading the start screen's pictures on another thread, so that they are ready
-// when the start screen is built.
-void ReadStartPicturesAhead();
-
 // For the build: every picture asked for from now on is drawn (never read from the
-// resources) and handed to record under its name, the resource name without ".png".
+// resources) and handed to record under its name, the resource name without ".argb".
 void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record);
+
+// A picture as the resources keep it: "QPX1", width and height (little-endian 32-bit), then
+// the premultiplied ARGB pixels row by row. PictureFromBytes gives a null image for bytes
+// of any other shape.
+QByteArray PictureBytes(const QImage& image);
+QImage PictureFromBytes(QByteArrayView bytes);
