@@ -21,27 +21,24 @@ namespace {
 constexpr int kCanvasWidth = (kCanvasPitchesX - 1) * kCellPitch + kIconOutline + 1;
 constexpr int kCanvasHeight = (kCanvasPitchesY - 1) * kCellPitch + kIconOutline + 1;
 constexpr int kIconSize = kIconCell;
-// Along either axis a pitch holds the outline, the icon cell inside it and the line cell
-// after it (model/Grid.h).
-constexpr int kLineCellFrom = kIconSize + 2;
 
 enum class Span { IconCell, LineCell, Part, None };
 
-// Where the pixels from..to (both included) lie within one pitch: a whole icon cell, a whole
-// line cell, a part of an icon cell (a line's bar) or elsewhere. index is the cell along
-// that axis; offset the pixel where the pitch starts.
+// Where the pixels from..to (both included) lie, by the grid painter's own geometry: a whole
+// icon cell, a whole line cell, a part of an icon cell (a line's bar) or elsewhere. index
+// is the cell along that axis; offset the pixel where its pitch starts.
 Span SpanOf(int from, int to, int& index, int& offset) {
   if (from < 0 || to < from) return Span::None;
-  const int pitch = from / kCellPitch;
-  offset = pitch * kCellPitch;
-  const int a = from - offset, b = to - offset;
-  index = 2 * pitch;
-  if (a == 1 && b == kIconSize) return Span::IconCell;
-  if (a == kLineCellFrom && b == kCellPitch - 1) {
+  index = 2 * (from / kCellPitch);
+  offset = PitchStart(index);
+  const PixelSpan icon = CellSpan(index);
+  const PixelSpan line = CellSpan(index + 1);
+  if (from == icon.first && to == icon.last) return Span::IconCell;
+  if (from == line.first && to == line.last) {
     ++index;
     return Span::LineCell;
   }
-  if (a >= 1 && b <= kIconSize) return Span::Part;
+  if (from >= icon.first && to <= icon.last) return Span::Part;
   return Span::None;
 }
 
@@ -115,8 +112,8 @@ QRect CanvasWidget::cellRect(int x, int y) const {
 
 QRect CanvasWidget::barRect(int x, int y, const CellPaint& c) const {
   const QRect r = cellRect(x, y);
-  if (x % 2 == 1) return QRect(r.left(), (y / 2) * kCellPitch + c.barFrom, r.width(), c.barTo - c.barFrom + 1);
-  return QRect((x / 2) * kCellPitch + c.barFrom, r.top(), c.barTo - c.barFrom + 1, r.height());
+  if (IsLineCoordinate(x)) return QRect(r.left(), PitchStart(y) + c.barFrom, r.width(), c.barTo - c.barFrom + 1);
+  return QRect(PitchStart(x) + c.barFrom, r.top(), c.barTo - c.barFrom + 1, r.height());
 }
 
 void CanvasWidget::repaintLater(const QRect& r) {

@@ -79,9 +79,16 @@ QString ChooseProgramFile(Editor& ed, Dialogs::FileRequest request) {
   return s.LastDirectory + s.LastFileTitle;
 }
 
-// A chosen file that is longer than any program file is refused before anything changes.
-void TellTooLarge(Editor& ed, const QString& title) {
-  Tell(ed, title, QStringLiteral("ファイルが大きすぎます（8MBまで）　　\r確認してください。"));
+// Tells why a chosen file could not be read at all (missing, no regular file, longer than
+// any program file); false when it was read. Nothing has changed in either case.
+bool TellUnreadFile(Editor& ed, ProgramFileStatus status, const QString& title) {
+  switch (status) {
+    case ProgramFileStatus::CannotOpen: TellMissingFile(ed, title); return true;
+    case ProgramFileStatus::TooLarge:
+      Tell(ed, title, QStringLiteral("ファイルが大きすぎます（8MBまで）　　\r確認してください。"));
+      return true;
+    default: return false;
+  }
 }
 
 // Writes the program on the grid; a failure is told in a box with this title.
@@ -149,10 +156,9 @@ void 開く_Click(Editor& ed) {
 
   const QString title = QStringLiteral("読み出しメッセージ");
   const ProgramFileStatus status = ReadProgramFile(ed, path);
+  if (TellUnreadFile(ed, status, title)) return;
   switch (status) {
     case ProgramFileStatus::Ok: break;
-    case ProgramFileStatus::CannotOpen: TellMissingFile(ed, title); return;
-    case ProgramFileStatus::TooLarge: TellTooLarge(ed, title); return;
     case ProgramFileStatus::WrongIdentification:
       Tell(ed, title, kOtherLanguage + QStringLiteral("プログラムを新規作成してください。"));
       return;
@@ -198,15 +204,11 @@ void 差込読出_Click(Editor& ed) {
   // leaves the program, its name and its modified mark as they were.
   const QString messageTitle = QStringLiteral("差込読出しメッセージ");
   const ProgramFileBytesRead read = ReadProgramFileBytes(path);
-  switch (read.status) {
-    case ProgramFileStatus::Ok: break;
-    case ProgramFileStatus::TooLarge: TellTooLarge(ed, messageTitle); return;
-    default: TellMissingFile(ed, messageTitle); return;
-  }
+  if (TellUnreadFile(ed, read.status, messageTitle)) return;
   const ProgramFileContents file = ParseProgramFile(read.bytes, ProgramFileScope::LinesAndIcons);
+  if (TellUnreadFile(ed, file.status, messageTitle)) return;
   switch (file.status) {
     case ProgramFileStatus::Ok: break;
-    case ProgramFileStatus::CannotOpen: TellMissingFile(ed, messageTitle); return;
     case ProgramFileStatus::WrongIdentification:
       Tell(ed, title, kOtherLanguage + QStringLiteral("プログラムの差込を中止します。"));
       return;

@@ -8,7 +8,6 @@
 #include "platform/QtDialogs.h"
 #include "screens/HelpWindow.h"
 #include "screens/SampleChooserWindow.h"
-#include "screens/ScreenPictures.h"
 #include "screens/SplashWindow.h"
 #include "screens/StartScreen.h"
 #include "screens/StartScreenWindow.h"
@@ -28,7 +27,6 @@ QuillmoraApp::QuillmoraApp(const Platform& platform, QObject* parent) : QObject(
     screens_.ScreenWidth = screen->geometry().width() * kTwipsPerPixel;
     screens_.ScreenHeight = screen->geometry().height() * kTwipsPerPixel;
   }
-  // The pictures are read while the windows around them are built.
   splash_ = std::make_unique<SplashWindow>(screens_);
   splashPainted_ = [this] { return !splash_->isVisible() || splash_->painted(); };
   startScreen_ = std::make_unique<StartScreenWindow>(screens_, splashPainted_);
