@@ -13,8 +13,8 @@
 #include "icons/QtPictures.h"
 #include "model/EditorState.h"
 #include "model/Grid.h"
-#include "model/QtColour.h"
-#include "model/TextBoxWidget.h"
+#include "icons/QtColour.h"
+#include "icons/TextBoxWidget.h"
 #include "platform/LineBreaks.h"
 
 namespace {

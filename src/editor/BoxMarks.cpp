@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "compiler/Grammar.h"
 #include "editor/GridClicks.h"
 #include "grid/GridPainter.h"
 #include "grid/Selection.h"

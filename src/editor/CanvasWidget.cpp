@@ -11,7 +11,7 @@
 #include "model/Colour.h"
 #include "model/EditorState.h"
 #include "model/Grid.h"
-#include "model/QtColour.h"
+#include "icons/QtColour.h"
 #include "editor/QtInput.h"
 #include "icons/QtPictures.h"
 

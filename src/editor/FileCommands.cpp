@@ -3,7 +3,6 @@
 
 #include <QFileInfo>
 
-#include "compiler/Grammar.h"
 #include "editor/Memo.h"
 #include "editor/StartUp.h"
 #include "editor/Undo.h"
@@ -12,6 +11,7 @@
 #include "grid/Selection.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/CheckState.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
 #include "editor/EditorKeys.h"
 #include "editor/Undo.h"
@@ -12,6 +11,7 @@
 #include "grid/Selection.h"
 #include "icons/IconCatalogue.h"
 #include "icons/ValueLabels.h"
+#include "model/CheckState.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"

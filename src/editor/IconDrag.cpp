@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "compiler/Grammar.h"
 #include "editor/BoxMarks.h"
 #include "editor/EditorKeys.h"
 #include "editor/GridClicks.h"
@@ -14,6 +13,7 @@
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/CheckState.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,5 @@
 #include "editor/SelectionEdit.h"
 
-#include "compiler/Grammar.h"
 #include "editor/BlockBuffer.h"
 #include "editor/GridClicks.h"
 #include "editor/Undo.h"
@@ -10,6 +9,7 @@
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/CheckState.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"

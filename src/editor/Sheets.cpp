@@ -1,7 +1,7 @@
 #include "editor/ProgramLoad.h"
 #include "editor/Sheets.h"
 
-#include "compiler/Grammar.h"
+#include "model/CheckState.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"
 #include "platform/Dialogs.h"

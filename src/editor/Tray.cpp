@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "compiler/Grammar.h"
 #include "editor/GridClicks.h"
 #include "editor/Undo.h"
 #include "grid/GridEdits.h"
@@ -11,6 +10,7 @@
 #include "icons/IconCatalogue.h"
 #include "icons/PropertyPanel.h"
 #include "icons/ValueLabels.h"
+#include "model/CheckState.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"

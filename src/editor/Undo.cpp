@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "compiler/Grammar.h"
 #include "grid/GridPainter.h"
 #include "grid/Selection.h"
 #include "icons/ValueLabels.h"
+#include "model/CheckState.h"
 #include "model/Colour.h"
 #include "model/Editor.h"
 #include "model/MessageArea.h"

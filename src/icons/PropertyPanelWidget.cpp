@@ -13,7 +13,7 @@
 #include "model/EditorState.h"
 #include "model/Overview.h"
 #include "model/PropertyPanelState.h"
-#include "model/QtColour.h"
+#include "icons/QtColour.h"
 
 namespace {
 

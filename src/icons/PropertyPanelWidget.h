@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <array>
 
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 
 class QComboBox;
 class QLabel;

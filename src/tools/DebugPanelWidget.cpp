@@ -5,7 +5,7 @@
 #include <QRegion>
 
 #include "model/EditorState.h"
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 #include "platform/LineBreaks.h"
 
 namespace {

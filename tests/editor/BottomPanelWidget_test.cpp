@@ -28,7 +28,7 @@
 #include "icons/IconCatalogue.h"
 #include "link/Senders.h"
 #include "link/VolumeMixer.h"
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessRunner.h"
 #include "support/OpenWindow.h"

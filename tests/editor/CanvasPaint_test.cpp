@@ -9,7 +9,7 @@
 
 #include "editor/CanvasWidget.h"
 #include "model/Colour.h"
-#include "model/QtColour.h"
+#include "icons/QtColour.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "editor/TrayWidget.h"
 #include "icons/PropertyPanelWidget.h"
 #include "link/UsbStatusWidget.h"
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 #include "support/RecordingView.h"
 #include "tools/DebugPanel.h"
 #include "tools/DebugPanelWidget.h"

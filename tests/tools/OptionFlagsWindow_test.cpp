@@ -11,7 +11,7 @@
 
 #include "editor/EditorWindow.h"
 #include "editor/MessageAreaWidget.h"
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 #include "support/OpenWindow.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingInput.h"

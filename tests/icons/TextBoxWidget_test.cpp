@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "editor/EditorWindow.h"
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 #include "support/RecordingView.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/QtColour.h"
+#include "icons/QtColour.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "model/TextBoxWidget.h"
+#include "icons/TextBoxWidget.h"
 
 #include <QClipboard>
 #include <QDropEvent>
