@@ -9,7 +9,7 @@ class SerialPort {
  public:
   enum class Failure {
     None,
-    NoSuchPort,    // no device of that number (or not a terminal)
+    NoSuchPort,    // no device of that number (or not a serial port)
     NoPermission,  // the device exists but the user may not open it
     Busy,          // another program holds the device
     Refused,       // the device does not take the settings

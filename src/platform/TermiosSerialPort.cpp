@@ -46,42 +46,58 @@ std::optional<int> Digits(const QString& field) {
   return n;
 }
 
-// The kernel's terminal drivers, for a system whose /proc does not list them: the fixed
-// device numbers of serial ports, USB serial adapters and pseudo-terminals.
-constexpr char kFixedTerminalDrivers[] =
-    "pty_slave /dev/ttyp 3 0-255 pty:slave\n"
-    "serial /dev/ttyS 4 0-255 serial\n"
-    "system /dev/tty 5 0-2 system\n"
+// The serial drivers whose device numbers are fixed, in the form of the kernel's list: they
+// are ports even where /proc does not list them. Pseudo-terminal slaves once spread over
+// majors 136-143; the virtual consoles share major 4 below minor 64.
+constexpr char kFixedSerialDrivers[] =
+    "serial /dev/ttyS 4 64-255 serial\n"
     "pty_slave /dev/pts 136 0-1048575 pty:slave\n"
-    "acm /dev/ttyACM 166 0-255 serial\n"
-    "usbserial /dev/ttyUSB 188 0-511 serial\n";
+    "pty_slave /dev/pts 137 0-1048575 pty:slave\n"
+    "pty_slave /dev/pts 138 0-1048575 pty:slave\n"
+    "pty_slave /dev/pts 139 0-1048575 pty:slave\n"
+    "pty_slave /dev/pts 140 0-1048575 pty:slave\n"
+    "pty_slave /dev/pts 141 0-1048575 pty:slave\n"
+    "pty_slave /dev/pts 142 0-1048575 pty:slave\n"
+    "pty_slave /dev/pts 143 0-1048575 pty:slave\n"
+    "acm /dev/ttyACM 166 0-1048575 serial\n"
+    "usbserial /dev/ttyUSB 188 0-1048575 serial\n";
 
-QByteArray TerminalDriverTable() {
+// The kernel's list of terminal drivers; empty where /proc does not have it.
+QByteArray KernelDriverTable() {
   QFile f(QStringLiteral("/proc/tty/drivers"));
-  if (f.open(QIODevice::ReadOnly)) {
-    const QByteArray table = f.read(64 * 1024);
-    if (!table.isEmpty()) return table;
+  return f.open(QIODevice::ReadOnly) ? f.read(64 * 1024) : QByteArray();
+}
+
+// Whether the table lists the device number under a serial driver or a pseudo-terminal
+// slave. The type is what tells them from the other terminals: /dev/tty, the console and
+// /dev/ptmx are of type "system" (with ":/dev/tty" or ":console"), the virtual consoles of
+// "system:vtmaster" and "console", a pseudo-terminal's master side of "pty:master".
+bool SerialDriverHas(QByteArrayView table, unsigned major, unsigned minor) {
+  for (const QByteArray& line : table.toByteArray().split('\n')) {
+    // name, device node, major, minors ("64" or "0-255"), type; read from the end, so that
+    // a name with a blank in it cannot shift the fields.
+    const QList<QByteArray> f = line.simplified().split(' ');
+    if (f.size() < 5) continue;
+    const QByteArray& type = f[f.size() - 1];
+    const QByteArray& minors = f[f.size() - 2];
+    if (type != "serial" && type != "pty:slave") continue;
+    bool ok = false;
+    if (f[f.size() - 3].toUInt(&ok) != major || !ok) continue;
+    const qsizetype dash = minors.indexOf('-');
+    bool okLow = false;
+    bool okHigh = false;
+    const unsigned low = minors.left(dash < 0 ? minors.size() : dash).toUInt(&okLow);
+    const unsigned high = dash < 0 ? low : minors.mid(dash + 1).toUInt(&okHigh);
+    if (okLow && (dash < 0 || okHigh) && minor >= low && minor <= high) return true;
   }
-  return QByteArray(kFixedTerminalDrivers);
+  return false;
 }
 
 }  // namespace
 
-bool TerminalDriverHas(QByteArrayView table, unsigned major, unsigned minor) {
-  for (const QByteArray& line : table.toByteArray().split('\n')) {
-    // name, device node, major, minors ("64" or "0-255"), type
-    const QList<QByteArray> f = line.simplified().split(' ');
-    if (f.size() < 4) continue;
-    bool ok = false;
-    if (f[2].toUInt(&ok) != major || !ok) continue;
-    const qsizetype dash = f[3].indexOf('-');
-    bool okLow = false;
-    bool okHigh = false;
-    const unsigned low = f[3].left(dash < 0 ? f[3].size() : dash).toUInt(&okLow);
-    const unsigned high = dash < 0 ? low : f[3].mid(dash + 1).toUInt(&okHigh);
-    if (okLow && (dash < 0 || okHigh) && minor >= low && minor <= high) return true;
-  }
-  return false;
+bool IsSerialDevice(QByteArrayView driverTable, unsigned major, unsigned minor) {
+  return SerialDriverHas(QByteArrayView(kFixedSerialDrivers), major, minor) ||
+         SerialDriverHas(driverTable, major, minor);
 }
 
 std::optional<SerialSettings> ParseSerialSettings(const QString& text) {
@@ -154,19 +170,22 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
     return result;
   };
 
-  // Only a terminal device is ever opened: opening anything else may have effects of its own.
+  // Only a serial port is ever opened: opening anything else may have effects of its own.
   // A character device is told by its number, not by opening it: /dev/zero and its kind are
-  // never opened read-write.
+  // never opened read-write, nor the terminals that are no port (/dev/ptmx would make a new
+  // pseudo-terminal, /dev/tty and the consoles are the user's own screen).
   struct stat st {};
   if (::stat(file.constData(), &st) != 0) return fail(errno);
-  if (!S_ISCHR(st.st_mode) || !TerminalDriverHas(TerminalDriverTable(), major(st.st_rdev), minor(st.st_rdev)))
+  if (!S_ISCHR(st.st_mode) || !IsSerialDevice(KernelDriverTable(), major(st.st_rdev), minor(st.st_rdev)))
     return fail(ENOENT);
+  const dev_t checked = st.st_rdev;
   int fd;
   do {
     fd = ::open(file.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return fail(errno);
-  if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || !::isatty(fd)) {
+  // The device opened must be the one checked, not one put in its place since.
+  if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || st.st_rdev != checked || !::isatty(fd)) {
     ::close(fd);
     return fail(ENOENT);
   }

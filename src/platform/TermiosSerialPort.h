@@ -20,13 +20,17 @@ std::optional<SerialSettings> ParseSerialSettings(const QString& text);
 // file cannot be examined.
 QString OwningGroup(const QString& path);
 
-// Whether a table in the form of the kernel's list of terminal drivers (/proc/tty/drivers:
-// name, device node, major number, minor number or range, type) holds the device number.
-bool TerminalDriverHas(QByteArrayView table, unsigned major, unsigned minor);
+// Whether a device number is a serial port: a driver of type "serial" or a pseudo-terminal
+// slave ("pty:slave") in a table in the form of the kernel's list of terminal drivers
+// (/proc/tty/drivers: name, device node, major number, minor number or range, type), or one
+// of the fixed numbers of serial ports (4, 64-255), ACM modems (166), USB serial adapters
+// (188) and pseudo-terminal slaves (136-143), whatever the table says. The other terminals
+// (/dev/tty, the console, /dev/ptmx, the virtual consoles) are no port.
+bool IsSerialDevice(QByteArrayView driverTable, unsigned major, unsigned minor);
 
 // A serial port on a Linux terminal device (termios): raw mode, no flow control, DTR not
-// asserted. Only terminal character devices are opened; anything else counts as a port that
-// does not exist.
+// asserted. Only serial character devices (IsSerialDevice) are opened; anything else counts
+// as a port that does not exist.
 class TermiosSerialPort : public SerialPort {
  public:
   explicit TermiosSerialPort(SerialPortNames names);

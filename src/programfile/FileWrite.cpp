@@ -94,6 +94,37 @@ QString WriteFailureReason(int error) {
     case ENOSPC:
     case EDQUOT:
       return QStringLiteral("ディスクの空きが足りません　　\r空きを作るか、別の場所に保存してください。");
+    case EISDIR:
+      return QStringLiteral("保存先に同じ名前のフォルダが有ります　　\r別の名前で保存してください。");
+    case ENXIO:
+      // A pipe that no program reads, a socket, or a device whose hardware is missing.
+      return QStringLiteral("保存先はファイルではありません（読み手のいないパイプか、つながっていない装置です）　　\r"
+                            "別の名前で保存してください。");
+    case EAGAIN:
+      // A pipe or a device written in place that took only part of the file.
+      return QStringLiteral("保存先のパイプか装置が全部を受け取りませんでした　　\r確認してください。");
+    case EIO:
+      return QStringLiteral("保存先のディスクで読み書きに失敗しました（取り外されたか、傷んでいます）　　\r"
+                            "確認してから、別の場所に保存してください。");
+    case ENAMETOOLONG:
+      return QStringLiteral("ファイル名が長すぎます　　\r短い名前で保存してください。");
+    case EINVAL:
+      // A medium that refuses characters in names (a memory stick formatted for Windows).
+      return QStringLiteral("ファイル名に保存先で使えない文字が有ります　　\r別の名前で保存してください。");
+    case ELOOP:
+      return QStringLiteral("保存先のリンクがたどれません（リンクが輪になっています）　　\r確認してください。");
+    case EFBIG:
+      return QStringLiteral("ファイルが大きすぎて保存先に置けません　　\r別の場所に保存してください。");
+    case EMFILE:
+    case ENFILE:
+      return QStringLiteral("開いているファイルが多すぎます　　\r"
+                            "ほかのプログラムを閉じてから、もう一度保存してください。");
+    case ETXTBSY:
+    case EBUSY:
+      return QStringLiteral("保存先のファイルは使用中です　　\r別の名前で保存してください。");
+    case EEXIST:
+      // Every name tried for the new file beside the old one was taken.
+      return QStringLiteral("保存のための一時ファイルを作れませんでした　　\rもう一度保存してください。");
     default:
       return QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(error);
   }

@@ -12,7 +12,8 @@
 // Returns 0, or the system's error number (errno) of the step that failed.
 int WriteFileReplacing(const QString& path, const QByteArray& bytes);
 
-// The reason shown for a failed save, by the system's error number: the folder is missing,
-// writing is not allowed (no permission, a read-only medium), the disk is full, or another
-// fault, which names its number.
+// The reason shown for a failed save, by the system's error number, in words for every
+// cause a save can meet (the folder is missing, writing is not allowed, the disk is full, a
+// folder or a pipe stands in the file's place, the name is too long...); only a cause
+// without words names its number.
 QString WriteFailureReason(int error);

@@ -360,4 +360,31 @@ TEST(RebuildPalam, ADamagedStringIsNeverMadeWorse) {
   }
 }
 
+// Each kind's default parameter string in the kinds table is a value its panel offers: the
+// panel shows every value of it as chosen (an option checked, each list on an item), and
+// 設定 pressed at once writes the same string back, so a time, a count or a number is
+// already what the panel makes of it (a repeat count of 0 would become 1). A kind without a
+// panel holds no values at all.
+TEST(IconDefaults, EachKindsDefaultLiesWithinWhatItsPanelOffers) {
+  for (int kind = 0; kind < kIconKinds; ++kind) {
+    const QString palam = QString::fromUtf8(kIconKindTable[static_cast<size_t>(kind)].palam);
+    SCOPED_TRACE(palam.toStdString());
+    PropertyPanelState p;
+    PresetPanel(p, kind, palam);
+    if (!p.設定.visible) {
+      EXPECT_EQ(palam, QStringLiteral("%1 0=").arg(kind, 2, 10, QChar(u'0'))) << "values without a panel";
+      continue;
+    }
+    if (p.Option1[0].visible) {
+      EXPECT_GE(CheckedOption(p), 0) << "no option holds the value";
+    }
+    for (size_t i = 0; i < p.選択.size(); ++i) {
+      if (p.選択[i].visible) {
+        EXPECT_GE(p.選択[i].index, 0) << "選択 " << i << " holds no item of the value";
+      }
+    }
+    EXPECT_EQ(PressAgain(kind, palam), palam) << "設定 changes the default";
+  }
+}
+
 }  // namespace

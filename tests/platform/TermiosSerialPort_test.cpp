@@ -242,41 +242,84 @@ TEST(OwningGroup, NamesTheGroupOfAFile) {
   EXPECT_EQ(OwningGroup(dir.filePath(QStringLiteral("missing"))), QString());
 }
 
-// A character device that is no terminal (a link to /dev/zero in the COM folder, say) is
-// refused by its device number: it is never opened. The node is our own copy of /dev/zero,
-// so that only this test's opens reach it.
-TEST_F(PtyPort, ACharacterDeviceThatIsNoTerminalIsNeverOpened) {
+// A character device that is no serial port is refused by its device number: it is never
+// opened. Each node is our own copy of the device, so that only this test's opens reach it:
+// opening /dev/zero read-write is harmless, but /dev/ptmx makes a new pseudo-terminal, and
+// /dev/tty, the console and the virtual consoles are someone's screen.
+TEST_F(PtyPort, ADeviceThatIsNoSerialPortIsNeverOpened) {
+  struct Case {
+    const char* what;
+    unsigned major, minor;
+  };
+  const Case cases[] = {
+      {"/dev/zero", 1, 5}, {"/dev/tty", 5, 0},  {"/dev/console", 5, 1}, {"/dev/ptmx", 5, 2},
+      {"/dev/tty0", 4, 0}, {"/dev/tty1", 4, 1}, {"/dev/tty63", 4, 63},  {"a pseudo-terminal's master", 128, 0},
+  };
   const QString node = dir_.filePath(QStringLiteral("COM3"));
-  if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
-    GTEST_SKIP() << "device nodes cannot be made here";
-  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(node).constData(), IN_OPEN), 0);
   TermiosSerialPort port{SerialPortNames(dir_.path())};
+  // A link to the system's /dev/ptmx, which other programs open all the time: opened, it
+  // would make a new pseudo-terminal and take the robot's place.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), node));
   EXPECT_EQ(port.open(3).failure, SerialPort::Failure::NoSuchPort);
   EXPECT_FALSE(port.isOpen());
-  char events[256];
-  EXPECT_LT(::read(watch, events, sizeof events), 1) << "the device was opened";
-  ::close(watch);
-  EXPECT_TRUE(port.open(1).opened()) << "a pseudo-terminal still opens";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(node);
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(c.major, c.minor)) != 0)
+      GTEST_SKIP() << "device nodes cannot be made here";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(node).constData(), IN_OPEN), 0);
+    EXPECT_EQ(port.open(3).failure, SerialPort::Failure::NoSuchPort);
+    EXPECT_FALSE(port.isOpen());
+    char events[256];
+    EXPECT_LT(::read(watch, events, sizeof events), 1) << "the device was opened";
+    ::close(watch);
+  }
+  EXPECT_TRUE(port.open(1).opened()) << "a pseudo-terminal slave still opens";
 }
 
-TEST(TerminalDrivers, TheKernelsTableTellsTerminalsByDeviceNumber) {
+// The kernel's list as a machine shows it (/proc/tty/drivers): the driver's type tells a
+// serial port from the other terminals that share its numbers' neighbourhood.
+TEST(SerialDevices, OnlySerialDriversAndPseudoTerminalSlavesArePorts) {
   const QByteArray table =
       "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+      "/dev/console         /dev/console    5       1 system:console\n"
+      "/dev/ptmx            /dev/ptmx       5       2 system\n"
+      "/dev/vc/0            /dev/vc/0       4       0 system:vtmaster\n"
       "serial               /dev/ttyS       4      64 serial\n"
+      "ttyAMA               /dev/ttyAMA   204 64-77 serial\n"
       "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+      "pty_master           /dev/ptm      128 0-1048575 pty:master\n"
+      "unknown              /dev/tty        4 1-63 console\n"
       "usbserial            /dev/ttyUSB   188 0-511 serial\n"
-      "broken line\n";
+      "broken line\n"
+      "odd 250 0-9 serial\n";
   struct Case {
     unsigned major, minor;
-    bool terminal;
+    bool port;
   };
-  const Case cases[] = {{5, 0, true},    {4, 64, true},  {4, 65, false}, {136, 7, true},  {188, 511, true},
-                        {188, 512, false}, {1, 5, false}, {1, 3, false},  {166, 0, false}, {0, 0, false}};
+  const Case cases[] = {
+      // The terminals that are no port: /dev/tty, the console, /dev/ptmx, the virtual
+      // consoles and a pseudo-terminal's master side.
+      {5, 0, false}, {5, 1, false}, {5, 2, false}, {4, 0, false}, {4, 1, false}, {4, 63, false}, {128, 0, false},
+      // Fixed serial ports, including those beyond the ones the kernel lists.
+      {4, 64, true}, {4, 65, true}, {4, 255, true}, {4, 256, false},
+      // A serial driver the kernel lists under a number of its own.
+      {204, 64, true}, {204, 77, true}, {204, 63, false}, {204, 78, false},
+      // Pseudo-terminal slaves, USB serial adapters and ACM modems, listed or not.
+      {136, 0, true}, {136, 4000, true}, {143, 7, true}, {135, 0, false}, {144, 0, false},
+      {188, 0, true}, {188, 511, true}, {166, 0, true},
+      // No terminal at all; a line without all five fields counts for nothing.
+      {1, 5, false}, {1, 3, false}, {0, 0, false}, {250, 0, false},
+  };
   for (const Case& c : cases)
-    EXPECT_EQ(TerminalDriverHas(table, c.major, c.minor), c.terminal) << c.major << ":" << c.minor;
-  EXPECT_FALSE(TerminalDriverHas(QByteArray(), 136, 0));
+    EXPECT_EQ(IsSerialDevice(table, c.major, c.minor), c.port) << c.major << ":" << c.minor;
+  // Without the kernel's list, the fixed numbers still tell.
+  for (const Case& c : cases) {
+    const bool fixed = c.major == 4 || (c.major >= 136 && c.major <= 143) || c.major == 166 || c.major == 188;
+    EXPECT_EQ(IsSerialDevice(QByteArray(), c.major, c.minor), c.port && fixed) << c.major << ":" << c.minor;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "editor/FileCommands.h"
 #include "editor/ProgramLoad.h"
@@ -323,9 +324,10 @@ TEST_F(ProgramFileTest, WritesThroughTheFileSystem) {
 
 namespace {
 
-// The entries of a folder: a failed save leaves no new file behind.
+// The entries of a folder, pipes and devices included: a failed save leaves no new file
+// behind.
 QStringList Entries(const QTemporaryDir& dir) {
-  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray Contents(const QString& path) {
@@ -401,7 +403,7 @@ TEST_F(ProgramFileTest, WriteFailuresGiveJapaneseReasons) {
        QStringLiteral("保存先に書き込めません（読み取り専用か、書き込みが許可されていません）　　\r別の場所に保存してください。")},
       {QStringLiteral("/dev/full"),
        QStringLiteral("ディスクの空きが足りません　　\r空きを作るか、別の場所に保存してください。")},
-      {dir.path(), QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(EISDIR)},
+      {dir.path(), QStringLiteral("保存先に同じ名前のフォルダが有ります　　\r別の名前で保存してください。")},
   };
   for (const auto& c : cases) {
     s().SheetModified[0] = 0;
@@ -414,6 +416,47 @@ TEST_F(ProgramFileTest, WriteFailuresGiveJapaneseReasons) {
   EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("old.tbk")});
   EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile())
       << "the device is written in place, never replaced";
+}
+
+// A pipe that no program reads, or a folder, where the file was: the save is refused with a
+// reason in words, and neither they nor the other files of the folder change.
+TEST_F(ProgramFileTest, APipeOrAFolderInTheFilesPlaceIsRefusedInWords) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString old = dir.filePath(QStringLiteral("old.tbk"));
+  ASSERT_TRUE(WriteProgramFile(t.ed, old).ok);
+  const QByteArray oldBytes = Contents(old);
+  const QString pipe = dir.filePath(QStringLiteral("pipe.tbk"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString folder = dir.filePath(QStringLiteral("folder.tbk"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  ASSERT_TRUE(QFile::copy(old, folder + QStringLiteral("/inside.tbk")));
+  const struct {
+    QString path;
+    QString reason;
+  } cases[] = {
+      {pipe, QStringLiteral("保存先はファイルではありません（読み手のいないパイプか、つながっていない装置です）　　\r"
+                            "別の名前で保存してください。")},
+      {folder, QStringLiteral("保存先に同じ名前のフォルダが有ります　　\r別の名前で保存してください。")},
+  };
+  s().ui.memo = QStringLiteral("新しいメモ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    s().SheetModified[0] = 1;
+    const auto r = WriteProgramFile(t.ed, c.path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, c.reason);
+    EXPECT_EQ(s().SheetModified[0], 1);
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is never replaced";
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("inside.tbk")});
+  EXPECT_EQ(Contents(folder + QStringLiteral("/inside.tbk")), oldBytes);
+  EXPECT_EQ(Contents(old), oldBytes);
+  EXPECT_EQ(Entries(dir), (QStringList{QStringLiteral("folder.tbk"), QStringLiteral("old.tbk"), QStringLiteral("pipe.tbk")}));
 }
 
 // A write that stops part-way (here at the file size limit, as it would on a full disk)
@@ -438,7 +481,7 @@ TEST_F(ProgramFileTest, AWriteStoppedPartWayLeavesTheOldFileWhole) {
   signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(EFBIG));
+  EXPECT_EQ(r.error, QStringLiteral("ファイルが大きすぎて保存先に置けません　　\r別の場所に保存してください。"));
   EXPECT_EQ(Contents(path), old);
   EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("p.tbk")});
   EXPECT_EQ(s().SheetModified[0], 1);
