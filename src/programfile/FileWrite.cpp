@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +45,27 @@ QByteArray FinalTarget(const QString& path) {
 
 }  // namespace
 
+int WriteAllInPlace(int fd, const QByteArray& bytes) {
+  // A pipe whose reader has gone would end the whole program with SIGPIPE, and the user's
+  // unsaved sheets with it; blocked, the write fails with EPIPE and the save says why. A
+  // SIGPIPE this write raised is taken back before the mask is restored, one that was
+  // already pending stays for whoever it was meant for.
+  sigset_t pipeSignal, previous, pending;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+  sigpending(&pending);
+  const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+  const int error = WriteAll(fd, bytes);
+  if (error == EPIPE && !wasPending) {
+    const timespec now{};
+    while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return error;
+}
+
 int WriteFileReplacing(const QString& path, const QByteArray& bytes) {
   if (path.isEmpty()) return ENOENT;
   const QByteArray target = FinalTarget(path);
@@ -57,7 +81,7 @@ int WriteFileReplacing(const QString& path, const QByteArray& bytes) {
     // A device or a pipe: renaming over it would replace the device node itself.
     const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
-    return CloseKeepingError(fd, WriteAll(fd, bytes));
+    return CloseKeepingError(fd, WriteAllInPlace(fd, bytes));
   }
 
   QByteArray temp;
@@ -97,7 +121,9 @@ QString WriteFailureReason(int error) {
     case EISDIR:
       return QStringLiteral("保存先に同じ名前のフォルダが有ります　　\r別の名前で保存してください。");
     case ENXIO:
-      // A pipe that no program reads, a socket, or a device whose hardware is missing.
+    case EPIPE:
+      // A pipe that no program reads (or whose reader left), a socket, or a device whose
+      // hardware is missing.
       return QStringLiteral("保存先はファイルではありません（読み手のいないパイプか、つながっていない装置です）　　\r"
                             "別の名前で保存してください。");
     case EAGAIN:

@@ -12,6 +12,10 @@
 // Returns 0, or the system's error number (errno) of the step that failed.
 int WriteFileReplacing(const QString& path, const QByteArray& bytes);
 
+// Writes all bytes to an open pipe or device, as a save writes in place. A reader that has
+// gone gives EPIPE and never ends the program. Returns 0 or the error number.
+int WriteAllInPlace(int fd, const QByteArray& bytes);
+
 // The reason shown for a failed save, by the system's error number, in words for every
 // cause a save can meet (the folder is missing, writing is not allowed, the disk is full, a
 // folder or a pipe stands in the file's place, the name is too long...); only a cause

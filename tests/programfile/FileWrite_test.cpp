@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 #include "programfile/FileWrite.h"
 
@@ -30,6 +32,9 @@ TEST(WriteFailureReason, EachCauseIsToldInWords) {
       {ENOSPC, "ENOSPC", full},
       {EDQUOT, "EDQUOT", full},
       {EISDIR, "EISDIR", QStringLiteral("保存先に同じ名前のフォルダが有ります　　\r別の名前で保存してください。")},
+      {EPIPE, "EPIPE",
+       QStringLiteral("保存先はファイルではありません（読み手のいないパイプか、つながっていない装置です）　　\r"
+                      "別の名前で保存してください。")},
       {ENXIO, "ENXIO",
        QStringLiteral("保存先はファイルではありません（読み手のいないパイプか、つながっていない装置です）　　\r"
                       "別の名前で保存してください。")},
@@ -56,6 +61,21 @@ TEST(WriteFailureReason, EachCauseIsToldInWords) {
        QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(ENOTSUP)},
   };
   for (const auto& c : cases) EXPECT_EQ(WriteFailureReason(c.error), c.reason) << c.name;
+}
+
+// A pipe whose reader left between the save's open and its write: the save fails with
+// EPIPE and the program goes on. The test keeps SIGPIPE's default action, which would end it.
+TEST(WriteAllInPlace, APipeWhoseReaderLeftFailsWithoutEndingTheProgram) {
+  ASSERT_EQ(std::signal(SIGPIPE, SIG_DFL), SIG_DFL);
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  EXPECT_EQ(WriteAllInPlace(ends[1], QByteArray(100, 'x')), EPIPE);
+  ::close(ends[1]);
+  // Nothing is left pending to strike once the mask is lifted.
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
 }
 
 }  // namespace
