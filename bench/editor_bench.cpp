@@ -11,9 +11,11 @@
 #include "editor/BoxMarks.h"
 #include "editor/CanvasWidget.h"
 #include "editor/EditorWindow.h"
+#include "editor/Memo.h"
 #include "grid/GridPainter.h"
 #include "grid/Selection.h"
 #include "editor/SelectionEdit.h"
+#include "icons/TextBoxWidget.h"
 #include "icons/ValueLabels.h"
 
 namespace {
@@ -338,5 +340,69 @@ void BM_BlinkTickWholeGrid(benchmark::State& state) {
   f.report(state);
 }
 BENCHMARK(BM_BlinkTickWholeGrid)->Unit(benchmark::kMillisecond);
+
+// A memo of one line without a break, as long as a program file may hold: letters with no
+// place to wrap, or kanji and kana (two bytes each in the file).
+QString OneLineMemo(int64_t fileBytes, bool japanese) {
+  const QString unit = japanese ? QStringLiteral("ロボットが右に曲がる。") : QStringLiteral("robotturnsright");
+  const qsizetype length = japanese ? qsizetype(fileBytes / 2) : qsizetype(fileBytes);
+  QString text;
+  text.reserve(length);
+  while (text.size() < length) text += unit;
+  text.truncate(length);
+  return text;
+}
+
+// An opened file's memo of one long line reaching the memo box, through its first paint.
+void BM_MemoOneLongLineShown(benchmark::State& state) {
+  LoadedWindow l;
+  Editor& ed = l.w.editor();
+  const QString memo = OneLineMemo(state.range(0), state.range(1) != 0);
+  l.w.show();
+  MultiLineTextBox* box = l.w.controls().Text1;
+  QImage shot(box->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetMemoByProgram(ed, QString());
+    state.ResumeTiming();
+    SetMemoByProgram(ed, memo);
+    box->render(&shot);
+    benchmark::DoNotOptimize(shot.bits());
+  }
+  state.counters["chars"] = static_cast<double>(memo.size());
+}
+BENCHMARK(BM_MemoOneLongLineShown)
+    ->Args({7'500'000, 0})
+    ->Args({7'500'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// One keystroke into the middle of such a memo: the letter, the edited memo reaching the
+// model, and the repaint.
+void BM_MemoOneLongLineKeystroke(benchmark::State& state) {
+  LoadedWindow l;
+  Editor& ed = l.w.editor();
+  const QString memo = OneLineMemo(state.range(0), state.range(1) != 0);
+  l.w.show();
+  SetMemoByProgram(ed, memo);
+  MultiLineTextBox* box = l.w.controls().Text1;
+  QTextCursor middle = box->textCursor();
+  middle.setPosition(box->document()->characterCount() / 2);
+  box->setTextCursor(middle);
+  QImage shot(box->size(), QImage::Format_RGB32);
+  box->render(&shot);
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(box, &press);
+    box->render(&shot);
+    benchmark::DoNotOptimize(shot.bits());
+  }
+  state.counters["memo grew"] = static_cast<double>(ed.st.ui.memo.size() - memo.size());
+}
+BENCHMARK(BM_MemoOneLongLineKeystroke)
+    ->Args({7'500'000, 0})
+    ->Args({7'500'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -108,7 +108,7 @@ BottomPanelWidget::BottomPanelWidget(const UiState& ui, QWidget* parent) : QWidg
   text1_ = new MultiLineTextBox(this);
   text1_->setGeometry(kMemoRect);
   connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
-    if (!settingMemo_) emit memoEdited(text1_->toPlainText());
+    if (!settingMemo_) emit memoEdited(text1_->text());
   });
 
   text4_ = new TextBox(this);
@@ -147,9 +147,9 @@ void BottomPanelWidget::showMessage() {
 
 void BottomPanelWidget::showMemo() {
   const QString text = WithLfBreaks(ui_.memo);
-  if (text1_->toPlainText() == text) return;
+  if (text1_->text() == text) return;
   settingMemo_ = true;
-  text1_->setPlainText(text);
+  text1_->setText(text);
   settingMemo_ = false;
 }
 

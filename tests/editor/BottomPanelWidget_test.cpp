@@ -1,15 +1,19 @@
 // The bottom panel: every control stays visible and clickable, the hex text included;
 // the overview maps the mouse and draws its marker as the scrolling does; the message
-// area holds the longest messages the program writes.
+// area holds the longest messages the program writes; the memo box gives the model's text
+// back unchanged, a memo of one very long line included.
 #include <gtest/gtest.h>
 
 #include <QTimer>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <functional>
 
@@ -17,10 +21,13 @@
 #include "compiler/SendProgram.h"
 #include "editor/BottomPanelWidget.h"
 #include "editor/EditorWindow.h"
+#include "editor/FileCommands.h"
 #include "editor/ImageWidget.h"
+#include "editor/Memo.h"
 #include "editor/MessageAreaWidget.h"
 #include "editor/OverviewWidget.h"
 #include "editor/Scrolling.h"
+#include "editor/Sheets.h"
 #include "editor/Tray.h"
 #include "editor/TrayWidget.h"
 #include "grid/GridEdits.h"
@@ -30,7 +37,9 @@
 #include "link/VolumeMixer.h"
 #include "icons/TextBoxWidget.h"
 #include "platform/Dialogs.h"
+#include "platform/LineBreaks.h"
 #include "platform/ProcessRunner.h"
+#include "programfile/ProgramFile.h"
 #include "support/OpenWindow.h"
 #include "support/PassingProgram.h"
 #include "support/RecordingView.h"
@@ -268,6 +277,93 @@ TEST_F(PanelFixture, TheLongestMessagesFitTheMessageAreaUnclipped) {
   EXPECT_EQ(dialogs.seen, 1);
   ed.svc.dialogs = nullptr;
   EXPECT_EQ(mostLines, 3);
+}
+
+// ---------------------------------------------------------------- memo box
+
+// A memo of one line a million characters long, of kanji, kana, letters, digits and blanks;
+// without an "x", so that a typed one can be found.
+QString LongMemoLine() {
+  const QString unit = QStringLiteral("ロボットが右に曲がる。robot turns right 0123456789　");
+  QString line;
+  while (line.size() < 1'000'000) line += unit;
+  return line;
+}
+
+// Types a letter where the cursor is and takes it back with Backspace: the model holds the
+// memo with the letter, then the memo as it was, CR LF breaks and all.
+void TypeAndTakeBack(MultiLineTextBox* box, const EditorState& st, const QString& memo, const char* what) {
+  QTest::keyClicks(box, QStringLiteral("x"));
+  EXPECT_EQ(st.ui.memo.size(), memo.size() + 1) << what;
+  EXPECT_TRUE(QString(st.ui.memo).remove(u'x') == memo) << what;
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_TRUE(st.ui.memo == memo) << what;
+}
+
+TEST_F(PanelFixture, TheMemoBoxGivesTheModelsTextBackUnchanged) {
+  ASSERT_TRUE(loaded);
+  Editor& ed = window->editor();
+  MultiLineTextBox* box = c().Text1;
+  const QString line = LongMemoLine();
+  const struct {
+    const char* what;
+    QString memo;
+  } cases[] = {
+      {"an ordinary memo", QStringLiteral("一行目\r\n\r\n三行目　です")},
+      {"one long line", line},
+      {"a long line between short ones", QStringLiteral("前\r\n") + line + QStringLiteral("\r\n後")},
+  };
+  for (const auto& c : cases) {
+    SetMemoByProgram(ed, c.memo);
+    st().SheetModified[0] = 0;
+    EXPECT_TRUE(box->text() == WithLfBreaks(c.memo)) << c.what;
+    box->setFocus();
+    const int length = box->document()->characterCount() - 1;
+    for (int at : {length / 2, length}) {
+      QTextCursor cursor = box->textCursor();
+      cursor.setPosition(at);
+      box->setTextCursor(cursor);
+      TypeAndTakeBack(box, st(), c.memo, c.what);
+    }
+    EXPECT_EQ(st().SheetModified[0], 1) << c.what << ": typing is an edit";
+    // To another sheet and back.
+    プログラム_Click(ed, 1);
+    プログラム_Click(ed, 0);
+    EXPECT_TRUE(st().ui.memo == c.memo) << c.what;
+    EXPECT_TRUE(box->text() == WithLfBreaks(c.memo)) << c.what;
+  }
+}
+
+TEST_F(PanelFixture, AFileWhoseMemoIsOneLongLineOpensAndSavesByteForByte) {
+  ASSERT_TRUE(loaded);
+  Editor& ed = window->editor();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("long.tbk"));
+  const QString line = LongMemoLine();
+  // The fresh program as the program saves it, with this memo.
+  const QString text = QStringLiteral("Tobarin50 J\r\n\r\nEND\r\n 398 ,29 0=\r\n 416 ,30 0=\r\nEND\r\n") + line +
+                       QStringLiteral("\r\nEND\r\n 0 \r\n 0 \r\n");
+  const QByteArray bytes = EncodeCp932(text).value();
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+  }
+  RecordingDialogs dialogs;
+  ed.svc.dialogs = &dialogs;
+  dialogs.chosenPaths << path;
+  開く_Click(ed);
+  ASSERT_TRUE(st().ui.memo == line);
+  EXPECT_TRUE(c().Text1->text() == line);
+  c().Text1->setFocus();
+  c().Text1->moveCursor(QTextCursor::End);
+  TypeAndTakeBack(c().Text1, st(), line, "at the end of the file's memo");
+  上書き保存_Click(ed);
+  EXPECT_TRUE(dialogs.messages.empty());
+  ed.svc.dialogs = nullptr;
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll() == bytes);
 }
 
 }  // namespace
