@@ -36,11 +36,10 @@ HelpWindow::HelpWindow(Screens& s, QWidget* parent)
     : ScreenWindow(s, s.form2, QStringLiteral("Ｑｕｉｌｌｍｏｒａ　説明"), QStringLiteral("おわり"), false, parent) {
   setObjectName(QStringLiteral("Form2"));
   ScreenClient* area = client();
-  Picture(area, "Image2", BannerPicture(QStringLiteral("せつめい"), QSize(kScreenClientWidth, 61)), QPoint(0, 0));
-  Picture(area, "Image1", HeadingPicture(QStringLiteral("もくじ"), QSize(250, 44)), QPoint(px(1440), 132));
-  Picture(area, "吹出1", NoteBalloonPicture(QStringLiteral("左の項目をクリックすると\nここに説明が出るよ"), QSize(300, 70)),
-          QPoint(px(6120) - 6, 112));
-  Picture(area, "Image5", FramePicture(QSize(642, 282)), QPoint(px(1440) - 16, px(3000) - 14));
+  Picture(area, "Image2", HelpBannerPicture(), QPoint(0, 0));
+  Picture(area, "Image1", HelpHeadingPicture(), QPoint(px(1440), 132));
+  Picture(area, "吹出1", HelpNotePicture(), QPoint(px(6120) - 6, 112));
+  Picture(area, "Image5", HelpFramePicture(), QPoint(px(1440) - 16, px(3000) - 14));
 
   list1_ = new QListWidget(area);
   list1_->setObjectName(QStringLiteral("List1"));

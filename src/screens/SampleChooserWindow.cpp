@@ -31,10 +31,8 @@ SampleChooserWindow::SampleChooserWindow(Screens& s, std::function<bool()> ready
       ready_(std::move(ready)) {
   setObjectName(QStringLiteral("Form3"));
   ScreenClient* area = client();
-  Picture(area, QStringLiteral("Image1"), BannerPicture(QStringLiteral("サンプル"), QSize(px(12000), px(915))),
-          QPoint(0, 0));
-  Picture(area, QStringLiteral("Image2"),
-          HeadingPicture(QStringLiteral("サンプルプログラムをえらぼう！"), QSize(440, 52)), QPoint(176, 104));
+  Picture(area, QStringLiteral("Image1"), ChooserBannerPicture(), QPoint(0, 0));
+  Picture(area, QStringLiteral("Image2"), ChooserHeadingPicture(), QPoint(176, 104));
 
   for (int i = 0; i < kSampleSteps; ++i) {
     const QPoint at(px(kStepLefts[i]), px(3240));
@@ -48,7 +46,7 @@ SampleChooserWindow::SampleChooserWindow(Screens& s, std::function<bool()> ready
     image7_[static_cast<size_t>(i)] = bright;
   }
 
-  image6_ = Picture(area, QStringLiteral("image6_0"), FramePicture(QSize(px(4095), px(2415))), QPoint(0, 0));
+  image6_ = Picture(area, QStringLiteral("image6_0"), ChooserFramePicture(), QPoint(0, 0));
   image6_->hide();
   text1_ = new QPlainTextEdit(area);
   text1_->setObjectName(QStringLiteral("Text1"));

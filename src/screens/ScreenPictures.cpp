@@ -1,9 +1,12 @@
 #include "screens/ScreenPictures.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 #include <QtEndian>
 #include <QLinearGradient>
@@ -12,6 +15,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -49,39 +53,92 @@ QColor Grey(const QColor& c) {
   return Mix(QColor(g, g, g), Qt::white, 0.45);
 }
 
-std::function<void(const QString&, const QPixmap&)>& Recorder() {
-  static std::function<void(const QString&, const QPixmap&)> record;
-  return record;
+// How the resources keep a picture: as plain pixels, which cost a copy to read, or as a PNG,
+// a sixteenth of the size but a decoding to read (for the start screen's nine, more than the
+// rest of the start-up took).
+enum class Keeping { Plain, Png };
+
+// While the build draws every picture: where each goes, and the characters of the picture
+// being drawn that no font holds.
+struct Recording {
+  const std::function<void(const KeptPicture&)>& keep;
+  QString unheld;
+};
+Recording*& CurrentRecording() {
+  static Recording* recording = nullptr;
+  return recording;
 }
 
-QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".argb"); }
+QMap<QString, bool>& Asked() {
+  static QMap<QString, bool> asked;
+  return asked;
+}
+
+// The characters of text that the font, its fallbacks included, has no glyph for: each would
+// be drawn as a box, a font's glyph 0 or, where no font at all is found, Qt's stand-in, which
+// is no font file (it has no tables) and draws every character as a box. Each character is
+// laid out alone, so that the glyphs of any run answer for that character only.
+QString Unheld(const QFont& font, const QString& text) {
+  QString unheld;
+  for (const char32_t c : text.toUcs4()) {
+    if (c == U'\n') continue;
+    const QString one = QString::fromUcs4(&c, 1);
+    QTextLayout layout(one, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const bool held = !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      return !glyphs.isEmpty() && !glyphs.contains(0) && !run.rawFont().fontTable("head").isEmpty();
+    });
+    if (!held && !unheld.contains(one)) unheld += one;
+  }
+  return unheld;
+}
+
+// Every text of a picture passes here with the font it is drawn in: while the build draws,
+// the characters no font holds are noted, and the build keeps no picture with a box in it.
+void Drawing(const QFont& font, const QString& text) {
+  Recording* recording = CurrentRecording();
+  if (!recording) return;
+  for (const QChar c : Unheld(font, text))
+    if (!recording->unheld.contains(c)) recording->unheld += c;
+}
+
+QByteArray PngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  // The most compression: the build pays for it once, and reading is no slower.
+  if (!image.save(&buffer, "PNG", 0)) return {};
+  return bytes;
+}
 
 // Drawing these pictures (outlined text, united paths) takes longer than the rest of the
-// start-up: they are drawn when the program is built and kept in the resources as plain
-// pixels, which cost a copy to read (a PNG's decoding took longer than the window itself).
-// A picture the resources do not hold (a test program, a size no window uses) is drawn on
-// first use. Either way it is kept.
-QPixmap Kept(const QString& name, const std::function<QPixmap()>& draw) {
+// start-up: they are drawn when the program is built and kept in the resources, and read
+// from there. A picture the resources do not hold (a test program, a build that could not
+// draw them) is drawn on first use. Either way it is kept.
+QPixmap Kept(const QString& name, Keeping keeping, const std::function<QPixmap()>& draw) {
+  const QString file = name + (keeping == Keeping::Plain ? QStringLiteral(".argb") : QStringLiteral(".png"));
+  if (Recording* recording = CurrentRecording()) {
+    recording->unheld.clear();
+    const QPixmap picture = draw();
+    const QImage drawn = picture.toImage();
+    recording->keep({file, drawn, keeping == Keeping::Plain ? PictureBytes(drawn) : PngBytes(drawn),
+                     recording->unheld});
+    return picture;
+  }
   static QHash<QString, QPixmap> kept;
   if (const auto it = kept.constFind(name); it != kept.cend()) return *it;
   QPixmap picture;
-  if (!Recorder()) {
-    const QResource resource(ResourcePath(name));
-    if (resource.isValid()) picture = QPixmap::fromImage(PictureFromBytes(resource.uncompressedData()));
-  }
-  if (picture.isNull()) picture = draw();
-  if (Recorder()) Recorder()(name, picture);
+  const QResource resource(QStringLiteral(":/pictures/") + file);
+  if (resource.isValid()) picture = QPixmap::fromImage(PictureFromResource(file, resource.uncompressedData()));
+  const bool read = !picture.isNull();
+  if (!read) picture = draw();
+  Asked().insert(file, read);
   kept.insert(name, picture);
   return picture;
-}
-
-// The name of a picture drawn for a text at a size.
-QString NameFor(const char* kind, const QString& text, QSize size) {
-  return QStringLiteral("%1-%2x%3-%4")
-      .arg(QLatin1String(kind))
-      .arg(size.width())
-      .arg(size.height())
-      .arg(QString::fromLatin1(text.toUtf8().toHex()));
 }
 
 QFont PictureFont(qreal pixels, bool bold = true) {
@@ -105,6 +162,7 @@ void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal pixe
     if (widest <= rect.width() && m.height() * lines.size() <= rect.height() + 2) break;
     f.setPixelSize(f.pixelSize() - 1);
   }
+  Drawing(f, text);
   p.setFont(f);
   p.setPen(colour);
   p.drawText(rect, align, text);
@@ -114,6 +172,7 @@ void FittedText(QPainter& p, const QRectF& rect, const QString& text, qreal pixe
 void OutlinedText(QPainter& p, const QRectF& rect, const QString& text, qreal pixels, const QColor& fill,
                   const QColor& rim, qreal rimWidth) {
   const QFont f = PictureFont(pixels);
+  Drawing(f, text);
   const QFontMetricsF m(f);
   const qreal w = m.horizontalAdvance(text);
   const QPointF origin(rect.center().x() - w / 2, rect.center().y() + (m.ascent() - m.descent()) / 2);
@@ -381,6 +440,7 @@ QPixmap DrawStartLogo() {
                             QColor(0xD6, 0x33, 0x84), QColor(0x7B, 0x4F, 0xC9), QColor(0x2F, 0x9E, 0x44),
                             QColor(0xD9, 0x34, 0x34), QColor(0x2F, 0x6F, 0xD6), QColor(0xE8, 0x7A, 0x12)};
   const QFont f = PictureFont(64);
+  Drawing(f, name);
   const QFontMetricsF m(f);
   qreal x = 158;
   const qreal base = 98;
@@ -654,10 +714,6 @@ QPixmap DrawStep(int step, bool bright) {
 
 }  // namespace
 
-void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record) {
-  Recorder() = std::move(record);
-}
-
 namespace {
 
 constexpr char kPictureMagic[4] = {'Q', 'P', 'X', '1'};
@@ -690,40 +746,102 @@ QImage PictureFromBytes(QByteArrayView bytes) {
   return image;
 }
 
+QImage PictureFromResource(const QString& file, QByteArrayView bytes) {
+  if (file.endsWith(QStringLiteral(".argb"))) return PictureFromBytes(bytes);
+  if (!file.endsWith(QStringLiteral(".png"))) return {};
+  QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  // The format named and no other asked for: left to find it out, or even just allowed to, the
+  // reader loads every image plugin to ask each whether it reads the bytes.
+  QImageReader reader(&buffer, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QMap<QString, bool> ScreenPicturesAsked() { return Asked(); }
+
 QPixmap StartButtonPicture(int index) {
   index = std::clamp(index, 0, 3);
-  return Kept(QStringLiteral("start-button-%1").arg(index), [index] { return DrawStartButton(index); });
+  return Kept(QStringLiteral("start-button-%1").arg(index), Keeping::Plain,
+              [index] { return DrawStartButton(index); });
 }
 
 QPixmap StartBalloonPicture(int index) {
   index = std::clamp(index, 0, 3);
-  return Kept(QStringLiteral("start-balloon-%1").arg(index), [index] { return DrawStartBalloon(index); });
+  return Kept(QStringLiteral("start-balloon-%1").arg(index), Keeping::Plain,
+              [index] { return DrawStartBalloon(index); });
 }
 
-QPixmap StartLogoPicture() { return Kept(QStringLiteral("start-logo"), DrawStartLogo); }
+QPixmap StartLogoPicture() { return Kept(QStringLiteral("start-logo"), Keeping::Plain, DrawStartLogo); }
 
-QPixmap BannerPicture(const QString& title, QSize size) {
-  return Kept(NameFor("banner", title, size), [&] { return DrawBanner(title, size); });
+// The bands span the windows' client area, 792 pixels (the chooser's reaches past it).
+QPixmap HelpBannerPicture() {
+  return Kept(QStringLiteral("help-banner"), Keeping::Png,
+              [] { return DrawBanner(QStringLiteral("せつめい"), QSize(792, 61)); });
 }
 
-QPixmap HeadingPicture(const QString& text, QSize size) {
-  return Kept(NameFor("heading", text, size), [&] { return DrawHeading(text, size); });
+QPixmap HelpHeadingPicture() {
+  return Kept(QStringLiteral("help-heading"), Keeping::Png,
+              [] { return DrawHeading(QStringLiteral("もくじ"), QSize(250, 44)); });
 }
 
-QPixmap NoteBalloonPicture(const QString& text, QSize size) {
-  return Kept(NameFor("note", text, size), [&] { return DrawNoteBalloon(text, size); });
+QPixmap HelpNotePicture() {
+  return Kept(QStringLiteral("help-note"), Keeping::Png, [] {
+    return DrawNoteBalloon(QStringLiteral("左の項目をクリックすると\nここに説明が出るよ"), QSize(300, 70));
+  });
 }
 
-QPixmap FramePicture(QSize size) {
-  return Kept(NameFor("frame", QString(), size), [size] { return DrawFrame(size); });
+QPixmap HelpFramePicture() {
+  return Kept(QStringLiteral("help-frame"), Keeping::Png, [] { return DrawFrame(QSize(642, 282)); });
 }
 
-QPixmap BackButtonPicture() { return Kept(QStringLiteral("back"), DrawBackButton); }
+QPixmap ChooserBannerPicture() {
+  return Kept(QStringLiteral("chooser-banner"), Keeping::Png,
+              [] { return DrawBanner(QStringLiteral("サンプル"), QSize(800, 61)); });
+}
 
-QPixmap OkButtonPicture() { return Kept(QStringLiteral("ok"), DrawOkButton); }
+QPixmap ChooserHeadingPicture() {
+  return Kept(QStringLiteral("chooser-heading"), Keeping::Png, [] {
+    return DrawHeading(QStringLiteral("サンプルプログラムをえらぼう！"), QSize(440, 52));
+  });
+}
+
+QPixmap ChooserFramePicture() {
+  return Kept(QStringLiteral("chooser-frame"), Keeping::Png, [] { return DrawFrame(QSize(273, 161)); });
+}
+
+QPixmap BackButtonPicture() { return Kept(QStringLiteral("back"), Keeping::Png, DrawBackButton); }
+
+QPixmap OkButtonPicture() { return Kept(QStringLiteral("ok"), Keeping::Png, DrawOkButton); }
 
 QPixmap StepPicture(int step, bool bright) {
   step = std::clamp(step, 0, 4);
   return Kept(QStringLiteral("step-%1-%2").arg(step).arg(bright ? QStringLiteral("bright") : QStringLiteral("pale")),
-              [step, bright] { return DrawStep(step, bright); });
+              Keeping::Png, [step, bright] { return DrawStep(step, bright); });
+}
+
+void DrawEveryScreenPicture(const std::function<void(const KeptPicture& picture)>& keep) {
+  Recording recording{keep, {}};
+  CurrentRecording() = &recording;
+  // Every picture the windows ask for: one left out here is drawn at every start of the
+  // program (a test fails), one listed here that no window asks for is kept in vain.
+  StartLogoPicture();
+  for (int i = 0; i < 4; ++i) {
+    StartButtonPicture(i);
+    StartBalloonPicture(i);
+  }
+  HelpBannerPicture();
+  HelpHeadingPicture();
+  HelpNotePicture();
+  HelpFramePicture();
+  ChooserBannerPicture();
+  ChooserHeadingPicture();
+  ChooserFramePicture();
+  BackButtonPicture();
+  OkButtonPicture();
+  for (int step = 0; step < 5; ++step)
+    for (const bool bright : {false, true}) StepPicture(step, bright);
+  CurrentRecording() = nullptr;
 }

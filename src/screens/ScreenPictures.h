@@ -1,11 +1,12 @@
 #pragma once
 // The pictures of the start screen, help window and sample chooser, drawn with QPainter.
-// Call these only after the QApplication exists. Each picture is read from the resources,
+// Call these only after the QGuiApplication exists. Each picture is read from the resources,
 // where the build put it, or drawn on first use; either way it is kept.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QMap>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -23,17 +24,18 @@ inline constexpr QSize kBalloonSize(206, 92);
 QPixmap StartLogoPicture();
 inline constexpr QSize kStartLogoSize(560, 150);
 
-// A band across the top of a window with the logo and a title.
-QPixmap BannerPicture(const QString& title, QSize size);
+// The help window's: the band across its top, the heading of its list, the note beside the
+// list and the frame round the topic's text.
+QPixmap HelpBannerPicture();
+QPixmap HelpHeadingPicture();
+QPixmap HelpNotePicture();
+QPixmap HelpFramePicture();
 
-// A heading picture: a short title with a marker.
-QPixmap HeadingPicture(const QString& text, QSize size);
-
-// A balloon with one or two lines, its tail on the left.
-QPixmap NoteBalloonPicture(const QString& text, QSize size);
-
-// A soft panel with a border, behind lists and texts.
-QPixmap FramePicture(QSize size);
+// The sample chooser's: the band across its top, its heading and the frame behind a
+// sample's description.
+QPixmap ChooserBannerPicture();
+QPixmap ChooserHeadingPicture();
+QPixmap ChooserFramePicture();
 
 // 105 x 56 buttons: back, labelled ◀ 戻る, and OK.
 QPixmap BackButtonPicture();
@@ -44,9 +46,27 @@ inline constexpr QSize kSmallButtonSize(105, 56);
 QPixmap StepPicture(int step, bool bright);
 inline constexpr QSize kStepSize(147, 122);
 
-// For the build: every picture asked for from now on is drawn (never read from the
-// resources) and handed to record under its name, the resource name without ".argb".
-void RecordScreenPictures(std::function<void(const QString& name, const QPixmap& picture)> record);
+// One picture as the build keeps it in the resources.
+struct KeptPicture {
+  QString file;      // its name there: "start-logo.argb", "back.png"
+  QImage drawn;      // the pixels drawn
+  QByteArray bytes;  // what the resources hold
+  QString unheld;    // the characters of its texts that no font at hand holds: drawn as boxes
+};
+
+// For the build: draws every picture the screens show, never reading the resources, and hands
+// each to keep. The start screen's are kept as plain pixels, read with a copy during the
+// start-up; the others, first shown later, as PNGs, a sixteenth of the size, decoded when
+// their window is first opened.
+void DrawEveryScreenPicture(const std::function<void(const KeptPicture& picture)>& keep);
+
+// The picture the resources hold under file as bytes, by the file's suffix (".argb" or
+// ".png"); a null image for bytes of any other shape.
+QImage PictureFromResource(const QString& file, QByteArrayView bytes);
+
+// For the tests: each picture asked for in this process, by its file in the resources, and
+// whether it was read from there (true) or drawn because they do not hold it (false).
+QMap<QString, bool> ScreenPicturesAsked();
 
 // A picture as the resources keep it: "QPX1", width and height (little-endian 32-bit), then
 // the premultiplied ARGB pixels row by row. PictureFromBytes gives a null image for bytes
