@@ -96,6 +96,9 @@ class FieldReader {
  public:
   explicit FieldReader(QStringView text) : t_(text) {}
 
+  // Where the next field starts.
+  qsizetype position() const { return pos_; }
+
   std::optional<Field> next() {
     const qsizetype n = t_.size();
     if (pos_ >= n) return std::nullopt;
@@ -149,8 +152,33 @@ QString TextField(const QString& text) {
   return needsQuotes ? u'"' + text + u'"' : text;
 }
 
-// The memo's lines, whatever line breaks it holds (CR LF, CR or LF).
-QStringList MemoLines(const QString& memo) { return WithLfBreaks(memo).split(u'\n'); }
+// The memo section: every memo line (whatever line breaks the memo holds) as a field and a
+// line end. A line with a double quote may not read back as it was typed (`"q" tail` reads
+// as `q`, `a,"b"` as two lines), and the format has no way to write it otherwise: the
+// reader's own field rule, run over what was written, finds the first such line.
+QString MemoSection(const QString& memo, std::optional<UnreadableMemoLine>* unreadable) {
+  const QStringList lines = WithLfBreaks(memo).split(u'\n');
+  QString out;
+  std::vector<qsizetype> ends;
+  ends.reserve(size_t(lines.size()));
+  for (const QString& line : lines) {
+    out += TextField(line) + QStringLiteral("\r\n");
+    ends.push_back(out.size());
+  }
+  if (unreadable) {
+    unreadable->reset();
+    FieldReader r(out);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      // One field a line, the line itself, and no "END" that would end the memo early.
+      const auto f = r.next();
+      if (!f || f->isEnd() || f->text != lines[i] || r.position() != ends[size_t(i)]) {
+        *unreadable = UnreadableMemoLine{int(i + 1), lines[i]};
+        break;
+      }
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -198,6 +226,18 @@ QString UnencodableReason(const QString& characters) {
   if (count > kNamed) named += QStringLiteral("など");
   return QStringLiteral("ファイルに保存できない文字が有ります　　\r") + named +
          QStringLiteral("を消してから保存してください。");
+}
+
+QString UnreadableMemoLineReason(const UnreadableMemoLine& line) {
+  // The line's start, never cut inside a character.
+  constexpr qsizetype kShown = 12;
+  qsizetype shown = std::min(kShown, line.text.size());
+  if (shown < line.text.size() && line.text[shown].isLowSurrogate()) --shown;
+  const QString start = line.text.left(shown) + (shown < line.text.size() ? QStringLiteral("…") : QString());
+  return QStringLiteral("メモの%1行目「%2」は、このままでは保存できません　　\r"
+                        "この行では「\"」（ダブルクォーテーション）が使えません。消すか書き直してから保存してください。")
+      .arg(line.number)
+      .arg(start);
 }
 
 std::optional<QString> DecodeCp932(const QByteArray& bytes) {
@@ -277,7 +317,7 @@ ProgramFileBytesRead ReadProgramFileBytes(const QString& path) {
   return {ProgramFileStatus::CannotOpen, {}};
 }
 
-QString ProgramFileText(const EditorState& s) {
+QString ProgramFileText(const EditorState& s, std::optional<UnreadableMemoLine>* unreadable) {
   const QString crlf = QStringLiteral("\r\n");
   QString out = QLatin1String(kProgramFileIdentification) + crlf;
 
@@ -300,7 +340,7 @@ QString ProgramFileText(const EditorState& s) {
   }
   out += QStringLiteral("END") + crlf;
 
-  for (const QString& line : MemoLines(s.ui.memo)) out += TextField(line) + crlf;
+  out += MemoSection(s.ui.memo, unreadable);
   out += QStringLiteral("END") + crlf;
   out += PrintNumber(s.ui.hscroll.value) + crlf;
   out += PrintNumber(s.ui.vscroll.value) + crlf;
@@ -308,16 +348,21 @@ QString ProgramFileText(const EditorState& s) {
 }
 
 std::optional<QByteArray> ProgramFileBytes(const EditorState& s) {
-  auto converted = ConvertToCp932(ProgramFileText(s));
-  if (!converted || !converted->unencodable.isEmpty()) return std::nullopt;
+  std::optional<UnreadableMemoLine> unreadable;
+  auto converted = ConvertToCp932(ProgramFileText(s, &unreadable));
+  if (unreadable || !converted || !converted->unencodable.isEmpty()) return std::nullopt;
   return std::move(converted->bytes);
 }
 
 ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path) {
   EditorState& s = ed.st;
   ProgramFileWriteResult result;
-  const auto converted = ConvertToCp932(ProgramFileText(s));
-  if (!converted) {
+  std::optional<UnreadableMemoLine> unreadable;
+  const auto converted = ConvertToCp932(ProgramFileText(s, &unreadable));
+  if (unreadable) {
+    // Saved, the line would come back otherwise, or take the lines after it along.
+    result.error = UnreadableMemoLineReason(*unreadable);
+  } else if (!converted) {
     result.error = QStringLiteral("文字コード（CP932）の変換が使えません　　\r保存できませんでした。");
   } else if (!converted->unencodable.isEmpty()) {
     // Writing "?" in their place would lose them without a word: the save is refused.

@@ -53,17 +53,26 @@ struct ProgramFileBytesRead {
 };
 ProgramFileBytesRead ReadProgramFileBytes(const QString& path);
 
-// The text of the program on the grid, as the file holds it before encoding.
-QString ProgramFileText(const EditorState& s);
+// A memo line that the file cannot carry: written, it would read back otherwise. Its number
+// counts the memo's lines from 1.
+struct UnreadableMemoLine {
+  int number = 0;
+  QString text;
+};
 
-// The bytes of the program on the grid; nothing when CP932 conversion is unavailable or the
-// program holds characters that CP932 cannot hold.
+// The text of the program on the grid, as the file holds it before encoding. When asked,
+// `unreadable` names the first memo line that would not read back as it is.
+QString ProgramFileText(const EditorState& s, std::optional<UnreadableMemoLine>* unreadable = nullptr);
+
+// The bytes of the program on the grid; nothing when CP932 conversion is unavailable, the
+// program holds characters that CP932 cannot hold or a memo line would not read back.
 std::optional<QByteArray> ProgramFileBytes(const EditorState& s);
 
 // Writes the program on the grid to path, replacing the old file only once the new one is
 // complete. Success clears the current sheet's modified flag. A program holding characters
-// that CP932 cannot hold, or one whose file would be longer than the reader reads, is
-// refused before anything is written; that and every other
+// that CP932 cannot hold, a memo line that would not read back, or a program whose file
+// would be longer than the reader reads, is refused before anything is written; that and
+// every other
 // failure leave any old file as it was, set the modified flag and return the reason, a
 // Japanese text for the save command's message box.
 struct ProgramFileWriteResult {
@@ -74,6 +83,9 @@ ProgramFileWriteResult WriteProgramFile(Editor& ed, const QString& path);
 
 // The reason shown when the program holds characters CP932 cannot hold; names them.
 QString UnencodableReason(const QString& characters);
+
+// The reason shown when a memo line would not read back; names the line and its start.
+QString UnreadableMemoLineReason(const UnreadableMemoLine& line);
 
 // CP932 through glibc iconv. Characters CP932 cannot hold are written as "?" and listed,
 // each once, in `unencodable`; bytes that are no CP932 read as U+FFFD. Nothing when iconv

@@ -694,6 +694,13 @@ TEST_F(Commands, AFailedSaveUnderANameTellsWhyAndKeepsTheSheetModified) {
          return path(QStringLiteral("emoji.tbk"));
        },
        QStringLiteral("ファイルに保存できない文字が有ります　　\r「😀」を消してから保存してください。")},
+      {"a memo line that would not read back",
+       [&] {
+         s.ui.memo = QStringLiteral("一行目\r\nsay \"hi\", ok");
+         return path(QStringLiteral("quote.tbk"));
+       },
+       QStringLiteral("メモの2行目「say \"hi\", ok」は、このままでは保存できません　　\r"
+                      "この行では「\"」（ダブルクォーテーション）が使えません。消すか書き直してから保存してください。")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -715,6 +722,7 @@ TEST_F(Commands, AFailedSaveUnderANameTellsWhyAndKeepsTheSheetModified) {
     EXPECT_EQ(s.ui.sheetCaption[0], QStringLiteral("mine.tbk"));
   }
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("emoji.tbk"))));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("quote.tbk"))));
   EXPECT_FALSE(QFile::exists(vanishing));
 }
 
@@ -723,14 +731,18 @@ TEST_F(Commands, AFailedSaveKeepsTheOldFile) {
   choose(file);
   別名で保存_Click(t.ed);
   const QByteArray old = Contents(file);
-  s.ui.memo = QStringLiteral("😀");
-  s.SheetModified[0] = 1;
-  上書き保存_Click(t.ed);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("上書きメッセージ"));
-  EXPECT_EQ(s.SheetModified[0], 1);
-  EXPECT_EQ(Contents(file), old);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.tbk")});
+  for (const QString& memo : {QStringLiteral("😀"), QStringLiteral("\"q\" tail")}) {
+    SCOPED_TRACE(memo.toStdString());
+    dialogs.messages.clear();
+    s.ui.memo = memo;
+    s.SheetModified[0] = 1;
+    上書き保存_Click(t.ed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("上書きメッセージ"));
+    EXPECT_EQ(s.SheetModified[0], 1);
+    EXPECT_EQ(Contents(file), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.tbk")});
+  }
 }
 
 // A file made read-only (a teacher protecting a lesson's program) is not replaced by a save:

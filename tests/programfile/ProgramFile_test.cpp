@@ -371,6 +371,75 @@ TEST_F(ProgramFileTest, CharactersCp932CannotHoldAreRefused) {
   EXPECT_EQ(s().ui.memo, QStringLiteral("～"));
 }
 
+// A memo line is saved only if it reads back as it is. A double quote cannot be quoted in
+// this format: a line that needs quotes (a comma, blanks at its ends) or begins with one
+// would come back otherwise, and may take the lines after it along; the save is refused and
+// the old file stays. A quote that reads back (inside a plain field) is saved.
+TEST_F(ProgramFileTest, AMemoLineIsSavedOnlyIfItReadsBackAsItIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("p.tbk"));
+  const struct {
+    QString memo;
+    int refusedLine;  // 0: saves and reads back the same
+  } cases[] = {
+      {QStringLiteral("\"q\" tail"), 1},
+      {QStringLiteral("a,\"b\""), 1},
+      {QStringLiteral("\""), 1},
+      {QStringLiteral("say \"hi\", ok"), 1},
+      {QStringLiteral(" say \"hi\" "), 1},
+      {QStringLiteral("\"END\""), 1},
+      {QStringLiteral("first line\r\n\"x\",END\r\nthree\r\n 4 \r\n 5 "), 2},
+      {QStringLiteral("ok\r\nfine\r\n\r\nx\"y\r\n  \"indented\""), 5},
+      {QStringLiteral("a, b"), 0},
+      {QStringLiteral("  x  "), 0},
+      {QStringLiteral("END"), 0},
+      {QStringLiteral("a,END"), 0},
+      {QStringLiteral("x\"y"), 0},
+      {QStringLiteral("say \"hi\""), 0},
+      {QStringLiteral("x\"\""), 0},
+      {QStringLiteral("「こんにちは」と\"言った\"　"), 0},
+      {QStringLiteral("全角、カンマ，\"引用\"も　END"), 0},
+      {QStringLiteral("line 1\r\nsay \"hi\"\r\nEND\r\n, \r\n"), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.memo.toStdString());
+    ClearProgram(t.ed);
+    ASSERT_TRUE(WriteProgramFile(t.ed, path).ok);
+    const QByteArray old = Contents(path);
+    s().ui.memo = c.memo;
+    s().SheetModified[0] = 1;
+    const auto r = WriteProgramFile(t.ed, path);
+    EXPECT_EQ(r.ok, c.refusedLine == 0);
+    EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("p.tbk")});
+    if (c.refusedLine != 0) {
+      EXPECT_TRUE(r.error.startsWith(QStringLiteral("メモの%1行目「").arg(c.refusedLine))) << r.error.toStdString();
+      EXPECT_EQ(Contents(path), old);
+      EXPECT_EQ(s().SheetModified[0], 1);
+      EXPECT_EQ(s().ui.memo, c.memo);
+      EXPECT_FALSE(ProgramFileBytes(s()).has_value());
+      continue;
+    }
+    EXPECT_EQ(s().SheetModified[0], 0);
+    ClearProgram(t.ed);
+    ASSERT_EQ(ReadProgramFile(t.ed, path), ProgramFileStatus::Ok);
+    EXPECT_EQ(s().ui.memo, c.memo);
+    EXPECT_EQ(s().ui.hscroll.value, 0);
+    EXPECT_EQ(s().ui.vscroll.value, 0);
+  }
+}
+
+TEST(UnreadableMemoLine, TheReasonNamesTheLineAndItsStartWholeCharactersOnly) {
+  EXPECT_EQ(UnreadableMemoLineReason({2, QStringLiteral("\"x\",END")}),
+            QStringLiteral("メモの2行目「\"x\",END」は、このままでは保存できません　　\r"
+                           "この行では「\"」（ダブルクォーテーション）が使えません。消すか書き直してから保存してください。"));
+  // Twelve characters at most; a character of two units is never cut in half.
+  EXPECT_TRUE(UnreadableMemoLineReason({7, QStringLiteral("\"あいうえおかきくけこさしすせそ")})
+                  .startsWith(QStringLiteral("メモの7行目「\"あいうえおかきくけこさ…」は")));
+  EXPECT_TRUE(UnreadableMemoLineReason({1, QStringLiteral("\"abcdefghij😀xyz")})
+                  .startsWith(QStringLiteral("メモの1行目「\"abcdefghij…」は")));
+}
+
 TEST(Cp932, TheRefusalNamesEachCharacterOnceAndAtMostTen) {
   const auto converted = ConvertToCp932(QStringLiteral("a😀b😀\uFFFDc"));
   ASSERT_TRUE(converted);
