@@ -84,10 +84,14 @@ int WriteFileReplacing(const QString& path, const QByteArray& bytes) {
     return CloseKeepingError(fd, WriteAllInPlace(fd, bytes));
   }
 
+  // The new file has a short name of its own in the old one's folder (a rename cannot cross
+  // media): a name added to the old one's would pass the medium's limit for the longest
+  // names it allows.
+  const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
   QByteArray temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    temp = target + ".~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    temp = folder + ".~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) break;
   }

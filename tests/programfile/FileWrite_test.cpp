@@ -2,7 +2,10 @@
 // without words names its number.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -61,6 +64,34 @@ TEST(WriteFailureReason, EachCauseIsToldInWords) {
        QStringLiteral("ファイルに書き込めませんでした（エラー番号 %1）　　\r確認してください。").arg(ENOTSUP)},
   };
   for (const auto& c : cases) EXPECT_EQ(WriteFailureReason(c.error), c.reason) << c.name;
+}
+
+// A name as long as the medium allows (255 bytes) saves, new and over an old file, in ASCII
+// and in characters of several bytes, and nothing is left beside it; a longer one is told
+// as too long.
+TEST(WriteFileReplacing, ANameOfTheLongestLengthSavesEveryTime) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString ascii = QString(251, u'a') + QStringLiteral(".tbk");
+  const QString wide = u'a' + QString(83, u'あ') + QStringLiteral("a.tbk");  // 1 + 249 + 1 + 4 bytes
+  for (const QString& name : {ascii, wide}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    const QString path = dir.filePath(name);
+    // Random names beside it would pass the limit only some of the time: save a few times.
+    for (int i = 0; i < 8; ++i) {
+      const QByteArray bytes = QByteArray::number(i) + " saved";
+      ASSERT_EQ(WriteFileReplacing(path, bytes), 0) << i;
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), bytes);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{name});
+    ASSERT_TRUE(QFile::remove(path));
+  }
+  EXPECT_EQ(WriteFileReplacing(dir.filePath(QString(252, u'a') + QStringLiteral(".tbk")), "x"), ENAMETOOLONG);
+  EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 // A pipe whose reader left between the save's open and its write: the save fails with
