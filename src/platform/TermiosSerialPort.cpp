@@ -173,17 +173,30 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
   // Only a serial port is ever opened: opening anything else may have effects of its own.
   // A character device is told by its number, not by opening it: /dev/zero and its kind are
   // never opened read-write, nor the terminals that are no port (/dev/ptmx would make a new
-  // pseudo-terminal, /dev/tty and the consoles are the user's own screen).
+  // pseudo-terminal, /dev/tty and the consoles are the user's own screen). The path is
+  // followed once: the file it names is held by a descriptor that opens nothing (O_PATH) and
+  // judged through it, and that very file is then opened through the descriptor, so a link
+  // changed in between cannot bring another device in.
+  int held;
+  do {
+    held = ::open(file.constData(), O_PATH | O_CLOEXEC);
+  } while (held < 0 && errno == EINTR);
+  if (held < 0) return fail(errno);
   struct stat st {};
-  if (::stat(file.constData(), &st) != 0) return fail(errno);
-  if (!S_ISCHR(st.st_mode) || !IsSerialDevice(KernelDriverTable(), major(st.st_rdev), minor(st.st_rdev)))
+  if (::fstat(held, &st) != 0 || !S_ISCHR(st.st_mode) ||
+      !IsSerialDevice(KernelDriverTable(), major(st.st_rdev), minor(st.st_rdev))) {
+    ::close(held);
     return fail(ENOENT);
+  }
   const dev_t checked = st.st_rdev;
+  const QByteArray heldFile = "/proc/self/fd/" + QByteArray::number(held);
   int fd;
   do {
-    fd = ::open(file.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    fd = ::open(heldFile.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return fail(errno);
+  const int openError = errno;
+  ::close(held);
+  if (fd < 0) return fail(openError);
   // The device opened must be the one checked, not one put in its place since.
   if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || st.st_rdev != checked || !::isatty(fd)) {
     ::close(fd);

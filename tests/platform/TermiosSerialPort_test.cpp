@@ -11,8 +11,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 #include "platform/TermiosSerialPort.h"
 
@@ -277,6 +281,67 @@ TEST_F(PtyPort, ADeviceThatIsNoSerialPortIsNeverOpened) {
     ::close(watch);
   }
   EXPECT_TRUE(port.open(1).opened()) << "a pseudo-terminal slave still opens";
+}
+
+// A port's link that is switched, while the port is opened again and again, between a
+// pseudo-terminal slave and devices that must never be opened (copies of /dev/zero and of
+// /dev/ptmx, watched for opens): the file that is judged is the file that is opened, so the
+// port is the slave or no port at all, and the others are never opened.
+TEST_F(PtyPort, ALinkSwitchedWhileThePortOpensNeverOpensAnotherDevice) {
+  const struct {
+    const char* name;
+    unsigned major, minor;
+  } forbidden[] = {{"zero", 1, 5}, {"ptmx", 5, 2}};
+  QStringList targets{slavePath_};
+  std::vector<int> watches;
+  for (const auto& f : forbidden) {
+    const QString node = dir_.filePath(QLatin1String(f.name));
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(f.major, f.minor)) != 0)
+      GTEST_SKIP() << "device nodes cannot be made here";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(node).constData(), IN_OPEN), 0);
+    watches.push_back(watch);
+    targets << node << slavePath_;
+  }
+  const QByteArray link = QFile::encodeName(dir_.filePath(QStringLiteral("COM5")));
+  const QByteArray next = link + ".next";
+  std::vector<QByteArray> encoded;
+  for (const QString& t : targets) encoded.push_back(QFile::encodeName(t));
+  ASSERT_EQ(::symlink(encoded[0].constData(), link.constData()), 0);
+
+  std::atomic<bool> done{false};
+  std::thread switcher([&] {
+    for (size_t i = 1; !done; ++i) {
+      ::unlink(next.constData());
+      if (::symlink(encoded[i % encoded.size()].constData(), next.constData()) == 0)
+        (void)std::rename(next.constData(), link.constData());
+    }
+  });
+  TermiosSerialPort port{SerialPortNames(dir_.path())};
+  int opened = 0;
+  int refused = 0;
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; clock.elapsed() < 5000 && (i < 500 || opened < 50 || refused < 50); ++i) {
+    const SerialPort::OpenResult r = port.open(5);
+    if (r.opened()) {
+      ++opened;
+      port.close();
+    } else {
+      EXPECT_EQ(r.failure, SerialPort::Failure::NoSuchPort);
+      ++refused;
+    }
+  }
+  done = true;
+  switcher.join();
+  for (size_t i = 0; i < watches.size(); ++i) {
+    char events[256];
+    EXPECT_LT(::read(watches[i], events, sizeof events), 1) << forbidden[i].name << " was opened";
+    ::close(watches[i]);
+  }
+  EXPECT_GT(opened, 0) << "the slave never opened";
+  EXPECT_GT(refused, 0) << "the link was never seen switched";
 }
 
 // The kernel's list as a machine shows it (/proc/tty/drivers): the driver's type tells a
