@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a program file. A file that reads must make a consistent program,
 // and what the writer makes of that program must read back to the very same bytes.
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,7 +37,12 @@ struct FuzzEditor {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const auto partial = ParseProgramFile(bytes, ProgramFileScope::LinesAndIcons);
-  for (const auto& r : partial.icons) FUZZ_CHECK(r.cell >= 0 && r.cell <= kMaxCell && r.kind >= 0 && r.kind < kIconKinds);
+  std::bitset<kMaxCell + 1> taken;
+  for (const auto& r : partial.icons) {
+    FUZZ_CHECK(r.cell >= 0 && r.cell <= kMaxCell && r.kind >= 0 && r.kind < kIconKinds);
+    FUZZ_CHECK(!taken[size_t(r.cell)]);  // no cell holds two records
+    taken[size_t(r.cell)] = true;
+  }
   for (int p : partial.lineCells) FUZZ_CHECK(p >= 0 && p <= kMaxCell && p % 2 == 1);
 
   FuzzEditor first;
@@ -46,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckProgram(first.ed.st);
   // Bytes that are no CP932 read as U+FFFD, which the writer refuses to save; the round trip
   // goes on with "?" in its place, as the lenient encoder writes it.
-  const auto converted = ConvertToCp932(ProgramFileText(first.ed.st));
+  // Every memo the reader gives back, the writer can write.
+  std::optional<UnreadableMemoLine> unreadable;
+  const auto converted = ConvertToCp932(ProgramFileText(first.ed.st, &unreadable));
+  FUZZ_CHECK(!unreadable);
   FUZZ_CHECK(converted.has_value());
   const auto strict = ProgramFileBytes(first.ed.st);
   FUZZ_CHECK(strict.has_value() == converted->unencodable.isEmpty());
