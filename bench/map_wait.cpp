@@ -11,7 +11,8 @@
 // more. Fails, printing nothing on standard output, when the process ends first, when no such
 // window comes within the time allowed (default 60 s), or when the window does not name the
 // process as its own (_NET_WM_PID: a script that starts the program in a process of its own);
-// a command it started is then killed.
+// a command it started is then killed, with every process of the group it leads (a script's
+// children).
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (pid == 0) {
+      // The command leads a process group of its own, so that whatever it starts can be
+      // ended with it.
+      setpgid(0, 0);
       // The caller reads this program's output to its end: the command must not hold it.
       if (FILE* null = std::freopen("/dev/null", "w", stdout); !null) _exit(127);
       execvp(command[0], command);
@@ -163,11 +167,19 @@ int main(int argc, char** argv) {
       _exit(127);
     }
   }
+  // Set here too, so that the group exists whichever of the two runs first.
+  if (launch) setpgid(pid, pid);
+  // Ends a command it started and every process of its group.
+  auto end = [&] {
+    if (!launch) return;
+    kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+  };
   const std::string who = launch ? std::string(command[0]) : "process " + std::to_string(pid);
   const int ended = int(syscall(SYS_pidfd_open, pid, 0));
   if (ended < 0) {
     std::fprintf(stderr, "%s: cannot watch %s: %s\n", self, who.c_str(), std::strerror(errno));
-    if (launch) kill(pid, SIGKILL);
+    end();
     return 1;
   }
   auto fail = [&](const std::string& why) {
@@ -192,14 +204,14 @@ int main(int argc, char** argv) {
     }
     if (found) break;
     if (xcb_connection_has_error(c)) {
-      if (launch) kill(pid, SIGKILL);
+      end();
       return fail("could not be watched: the connection to the X display was lost");
     }
     pollfd fds[] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {ended, POLLIN, 0}};
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) {
       if (launch) {
-        kill(pid, SIGKILL);
+        end();
         waitpid(pid, nullptr, 0);
       }
       return fail("mapped no window named \"" + name + "\" within " + std::to_string(int(timeoutS)) + " s");
@@ -209,14 +221,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     // A mapping that comes with the end is read before the end is believed.
-    if ((fds[1].revents & POLLIN) && !(fds[0].revents & POLLIN))
-      return fail(Ending(pid, launch) + " before a window named \"" + name + "\" was mapped");
+    if ((fds[1].revents & POLLIN) && !(fds[0].revents & POLLIN)) {
+      const std::string ending = Ending(pid, launch);
+      end();  // what it started may still run
+      return fail(ending + " before a window named \"" + name + "\" was mapped");
+    }
   }
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (stop) kill(pid, SIGSTOP);
   // What is read of the process must be of the window's own: not of a script that started it.
   if (const pid_t owner = WindowPid(c, found, netPid); owner != pid) {
-    if (launch) kill(pid, SIGKILL);
+    end();
     return fail(owner ? "did not map the window named \"" + name + "\": process " + std::to_string(owner) + " did"
                       : "mapped a window named \"" + name + "\" that names no process as its own");
   }
