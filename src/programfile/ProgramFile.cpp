@@ -235,7 +235,7 @@ QString UnreadableMemoLineReason(const UnreadableMemoLine& line) {
   if (shown < line.text.size() && line.text[shown].isLowSurrogate()) --shown;
   const QString start = line.text.left(shown) + (shown < line.text.size() ? QStringLiteral("…") : QString());
   return QStringLiteral("メモの%1行目「%2」は、このままでは保存できません　　\r"
-                        "この行では「\"」（ダブルクォーテーション）が使えません。消すか書き直してから保存してください。")
+                        "この行では「\"」（ダブルクォーテーション）が使えません。\r消すか書き直してから保存してください。")
       .arg(line.number)
       .arg(start);
 }

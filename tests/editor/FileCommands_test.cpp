@@ -700,7 +700,7 @@ TEST_F(Commands, AFailedSaveUnderANameTellsWhyAndKeepsTheSheetModified) {
          return path(QStringLiteral("quote.tbk"));
        },
        QStringLiteral("メモの2行目「say \"hi\", ok」は、このままでは保存できません　　\r"
-                      "この行では「\"」（ダブルクォーテーション）が使えません。消すか書き直してから保存してください。")},
+                      "この行では「\"」（ダブルクォーテーション）が使えません。\r消すか書き直してから保存してください。")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -432,7 +432,7 @@ TEST_F(ProgramFileTest, AMemoLineIsSavedOnlyIfItReadsBackAsItIs) {
 TEST(UnreadableMemoLine, TheReasonNamesTheLineAndItsStartWholeCharactersOnly) {
   EXPECT_EQ(UnreadableMemoLineReason({2, QStringLiteral("\"x\",END")}),
             QStringLiteral("メモの2行目「\"x\",END」は、このままでは保存できません　　\r"
-                           "この行では「\"」（ダブルクォーテーション）が使えません。消すか書き直してから保存してください。"));
+                           "この行では「\"」（ダブルクォーテーション）が使えません。\r消すか書き直してから保存してください。"));
   // Twelve characters at most; a character of two units is never cut in half.
   EXPECT_TRUE(UnreadableMemoLineReason({7, QStringLiteral("\"あいうえおかきくけこさしすせそ")})
                   .startsWith(QStringLiteral("メモの7行目「\"あいうえおかきくけこさ…」は")));
