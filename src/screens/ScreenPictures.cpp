@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -59,10 +60,11 @@ QColor Grey(const QColor& c) {
 enum class Keeping { Plain, Png };
 
 // While the build draws every picture: where each goes, and the characters of the picture
-// being drawn that no font holds.
+// being drawn that no font holds and the faces that draw the others.
 struct Recording {
   const std::function<void(const KeptPicture&)>& keep;
   QString unheld;
+  QList<PictureFace> faces;
 };
 Recording*& CurrentRecording() {
   static Recording* recording = nullptr;
@@ -74,12 +76,12 @@ QMap<QString, bool>& Asked() {
   return asked;
 }
 
-// The characters of text that the font, its fallbacks included, has no glyph for: each would
-// be drawn as a box, a font's glyph 0 or, where no font at all is found, Qt's stand-in, which
-// is no font file (it has no tables) and draws every character as a box. Each character is
-// laid out alone, so that the glyphs of any run answer for that character only.
-QString Unheld(const QFont& font, const QString& text) {
-  QString unheld;
+// Notes in recording the characters of text that the font, its fallbacks included, has no
+// glyph for, and the faces that draw the others. Each unheld one would be drawn as a box, a
+// font's glyph 0 or, where no font at all is found, Qt's stand-in, which is no font file (it
+// has no tables) and draws every character as a box. Each character is laid out alone, so
+// that the glyphs of any run answer for that character only.
+void NoteGlyphs(Recording& recording, const QFont& font, const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     if (c == U'\n') continue;
     const QString one = QString::fromUcs4(&c, 1);
@@ -88,22 +90,25 @@ QString Unheld(const QFont& font, const QString& text) {
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    const bool held = !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+    bool held = !runs.isEmpty();
+    for (const QGlyphRun& run : runs) {
+      const QRawFont face = run.rawFont();
+      const bool fromFile = face.isValid() && !face.fontTable("head").isEmpty();
       const QList<quint32> glyphs = run.glyphIndexes();
-      return !glyphs.isEmpty() && !glyphs.contains(0) && !run.rawFont().fontTable("head").isEmpty();
-    });
-    if (!held && !unheld.contains(one)) unheld += one;
+      held = held && fromFile && !glyphs.isEmpty() && !glyphs.contains(0);
+      if (!fromFile) continue;
+      const PictureFace named{face.familyName(), face.styleName()};
+      if (!recording.faces.contains(named)) recording.faces << named;
+    }
+    if (!held && !recording.unheld.contains(one)) recording.unheld += one;
   }
-  return unheld;
 }
 
 // Every text of a picture passes here with the font it is drawn in: while the build draws,
-// the characters no font holds are noted, and the build keeps no picture with a box in it.
+// the characters no font holds are noted, and the build keeps no picture with a box in it;
+// so are the faces that draw it, whose files the build then depends on.
 void Drawing(const QFont& font, const QString& text) {
-  Recording* recording = CurrentRecording();
-  if (!recording) return;
-  for (const QChar c : Unheld(font, text))
-    if (!recording->unheld.contains(c)) recording->unheld += c;
+  if (Recording* recording = CurrentRecording()) NoteGlyphs(*recording, font, text);
 }
 
 QByteArray PngBytes(const QImage& image) {
@@ -123,10 +128,11 @@ QPixmap Kept(const QString& name, Keeping keeping, const std::function<QPixmap()
   const QString file = name + (keeping == Keeping::Plain ? QStringLiteral(".argb") : QStringLiteral(".png"));
   if (Recording* recording = CurrentRecording()) {
     recording->unheld.clear();
+    recording->faces.clear();
     const QPixmap picture = draw();
     const QImage drawn = picture.toImage();
     recording->keep({file, drawn, keeping == Keeping::Plain ? PictureBytes(drawn) : PngBytes(drawn),
-                     recording->unheld});
+                     recording->unheld, recording->faces});
     return picture;
   }
   static QHash<QString, QPixmap> kept;
@@ -823,7 +829,7 @@ QPixmap StepPicture(int step, bool bright) {
 }
 
 void DrawEveryScreenPicture(const std::function<void(const KeptPicture& picture)>& keep) {
-  Recording recording{keep, {}};
+  Recording recording{keep, {}, {}};
   CurrentRecording() = &recording;
   // Every picture the windows ask for: one left out here is drawn at every start of the
   // program (a test fails), one listed here that no window asks for is kept in vain.

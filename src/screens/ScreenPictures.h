@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QPixmap>
 #include <QSize>
@@ -46,12 +47,20 @@ inline constexpr QSize kSmallButtonSize(105, 56);
 QPixmap StepPicture(int step, bool bright);
 inline constexpr QSize kStepSize(147, 122);
 
+// A font face as the font database names it: "IPAPGothic", "Regular".
+struct PictureFace {
+  QString family;
+  QString style;
+  bool operator==(const PictureFace&) const = default;
+};
+
 // One picture as the build keeps it in the resources.
 struct KeptPicture {
-  QString file;      // its name there: "start-logo.argb", "back.png"
-  QImage drawn;      // the pixels drawn
-  QByteArray bytes;  // what the resources hold
-  QString unheld;    // the characters of its texts that no font at hand holds: drawn as boxes
+  QString file;              // its name there: "start-logo.argb", "back.png"
+  QImage drawn;              // the pixels drawn
+  QByteArray bytes;          // what the resources hold
+  QString unheld;            // the characters of its texts that no font at hand holds: drawn as boxes
+  QList<PictureFace> faces;  // the faces its texts were drawn in, fallbacks included
 };
 
 // For the build: draws every picture the screens show, never reading the resources, and hands
