@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -157,11 +159,23 @@ QString AsPlainText(QString raw) {
 
 }  // namespace
 
-MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+// The text box inside a MultiLineTextBox, the one that shows the pieces.
+class MultiLineTextBox::Edit : public QPlainTextEdit {
+ public:
+  explicit Edit(QWidget* parent);
 
-QString MultiLineTextBox::text() const { return WithoutSeams(document(), toPlainText(), 0); }
+  void setText(const QString& text);
 
-void MultiLineTextBox::setText(const QString& text) {
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+MultiLineTextBox::Edit::Edit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void MultiLineTextBox::Edit::setText(const QString& text) {
   // setPlainText gives the new text the format at the cursor: with a seam's mark, every
   // break of the new text would read as a seam.
   if (textCursor().charFormat().objectType() == kSeam) setTextCursor(QTextCursor(document()));
@@ -180,11 +194,11 @@ void MultiLineTextBox::setText(const QString& text) {
   setTextCursor(QTextCursor(doc));
 }
 
-bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const {
+bool MultiLineTextBox::Edit::canInsertFromMimeData(const QMimeData* source) const {
   return HasPastableText(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-QMimeData* MultiLineTextBox::createMimeDataFromSelection() const {
+QMimeData* MultiLineTextBox::Edit::createMimeDataFromSelection() const {
   const QTextCursor c = textCursor();
   const QString selected = AsPlainText(c.selectedText());
   const QString text = WithoutSeams(document(), selected, c.selectionStart());
@@ -194,7 +208,7 @@ QMimeData* MultiLineTextBox::createMimeDataFromSelection() const {
   return data;
 }
 
-void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+void MultiLineTextBox::Edit::insertFromMimeData(const QMimeData* source) {
   if (!HasPastableText(source)) return;
   // Pasted in pieces, and never in a seam's format, which Qt's own paste would hand on.
   QTextCursor c = textCursor();
@@ -202,7 +216,7 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
   setTextCursor(c);
 }
 
-void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
+void MultiLineTextBox::Edit::keyPressEvent(QKeyEvent* e) {
   // Beside a seam, Backspace and Delete remove the character beyond it.
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
@@ -215,4 +229,32 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
     if (c.position() != textCursor().position()) setTextCursor(c);
   }
   QPlainTextEdit::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- the box
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QWidget(parent), edit_(new Edit(this)) {
+  setFocusProxy(edit_);
+  edit_->setGeometry(rect());
+  connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!settingText_) emit edited();
+  });
+}
+
+QString MultiLineTextBox::text() const { return WithoutSeams(edit_->document(), edit_->toPlainText(), 0); }
+
+void MultiLineTextBox::setText(const QString& text) {
+  const QScopedValueRollback setting(settingText_, true);
+  edit_->setText(text);
+}
+
+void MultiLineTextBox::setReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
+
+void MultiLineTextBox::setWrapping(bool wrap) {
+  edit_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void MultiLineTextBox::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  edit_->setGeometry(rect());
 }

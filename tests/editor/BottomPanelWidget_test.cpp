@@ -43,6 +43,7 @@
 #include "support/OpenWindow.h"
 #include "support/PassingProgram.h"
 #include "support/RecordingView.h"
+#include "support/TextBoxInside.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(PanelFixture, WithTheHexTextShownEveryControlIsStillTheOneUnderItsCentre)
   EXPECT_EQ(c().TXdata->geometry(),
             QRect(790, l.windowHeightTwips / 15 - 206, (l.windowWidthTwips - 12100) / 15, 145))
       << "the hex text keeps its own place";
-  EXPECT_TRUE(c().TXdata->toPlainText().startsWith(QStringLiteral("01 3A 5C C4")));
+  EXPECT_TRUE(c().TXdata->text().startsWith(QStringLiteral("01 3A 5C C4")));
 
   for (QWidget* control : panelControls()) {
     ASSERT_TRUE(control->isVisible()) << control->metaObject()->className();
@@ -293,10 +294,10 @@ QString LongMemoLine() {
 // Types a letter where the cursor is and takes it back with Backspace: the model holds the
 // memo with the letter, then the memo as it was, CR LF breaks and all.
 void TypeAndTakeBack(MultiLineTextBox* box, const EditorState& st, const QString& memo, const char* what) {
-  QTest::keyClicks(box, QStringLiteral("x"));
+  QTest::keyClicks(Inside(box), QStringLiteral("x"));
   EXPECT_EQ(st.ui.memo.size(), memo.size() + 1) << what;
   EXPECT_TRUE(QString(st.ui.memo).remove(u'x') == memo) << what;
-  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(Inside(box), Qt::Key_Backspace);
   EXPECT_TRUE(st.ui.memo == memo) << what;
 }
 
@@ -318,11 +319,11 @@ TEST_F(PanelFixture, TheMemoBoxGivesTheModelsTextBackUnchanged) {
     st().SheetModified[0] = 0;
     EXPECT_TRUE(box->text() == WithLfBreaks(c.memo)) << c.what;
     box->setFocus();
-    const int length = box->document()->characterCount() - 1;
+    const int length = Inside(box)->document()->characterCount() - 1;
     for (int at : {length / 2, length}) {
-      QTextCursor cursor = box->textCursor();
+      QTextCursor cursor = Inside(box)->textCursor();
       cursor.setPosition(at);
-      box->setTextCursor(cursor);
+      Inside(box)->setTextCursor(cursor);
       TypeAndTakeBack(box, st(), c.memo, c.what);
     }
     EXPECT_EQ(st().SheetModified[0], 1) << c.what << ": typing is an edit";
@@ -356,7 +357,7 @@ TEST_F(PanelFixture, AFileWhoseMemoIsOneLongLineOpensAndSavesByteForByte) {
   ASSERT_TRUE(st().ui.memo == line);
   EXPECT_TRUE(c().Text1->text() == line);
   c().Text1->setFocus();
-  c().Text1->moveCursor(QTextCursor::End);
+  Inside(c().Text1)->moveCursor(QTextCursor::End);
   TypeAndTakeBack(c().Text1, st(), line, "at the end of the file's memo");
   上書き保存_Click(ed);
   EXPECT_TRUE(dialogs.messages.empty());

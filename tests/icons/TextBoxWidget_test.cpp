@@ -14,6 +14,7 @@
 #include "editor/EditorWindow.h"
 #include "icons/TextBoxWidget.h"
 #include "support/RecordingView.h"
+#include "support/TextBoxInside.h"
 
 namespace {
 
@@ -45,21 +46,21 @@ TEST(PasteGuard, TheMemoBoxSurvivesAPasteFromAnEmptyClipboard) {
   window.show();
   QApplication::processEvents();
   MultiLineTextBox* memo = window.controls().Text1;
-  const QString before = memo->toPlainText();
+  const QString before = memo->text();
   ASSERT_FALSE(before.isEmpty());
   for (EmptyClipboard how : {EmptyClipboard::Cleared, EmptyClipboard::FormatlessSource}) {
     Empty(how);
-    TryToPaste(memo, memo->viewport());
-    EXPECT_EQ(memo->toPlainText(), before);
+    TryToPaste(Inside(memo), Inside(memo)->viewport());
+    EXPECT_EQ(memo->text(), before);
     EXPECT_EQ(window.editor().st.SheetModified[0], 0) << "nothing was edited";
   }
 
   // Text on the clipboard still pastes, and counts as an edit.
   QGuiApplication::clipboard()->setText(QStringLiteral("ロボット"));
   memo->setFocus();
-  memo->moveCursor(QTextCursor::End);
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(memo->toPlainText(), before + QStringLiteral("ロボット"));
+  Inside(memo)->moveCursor(QTextCursor::End);
+  QTest::keyClick(Inside(memo), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo->text(), before + QStringLiteral("ロボット"));
   EXPECT_EQ(window.editor().st.ui.memo, before + QStringLiteral("ロボット"));
   EXPECT_EQ(window.editor().st.SheetModified[0], 1);
 }
@@ -68,15 +69,15 @@ TEST(PasteGuard, TextBoxesRefuseAnEmptySourceAndTakeText) {
   TextBox line;
   line.setText(QStringLiteral("12"));
   MultiLineTextBox box;
-  box.setPlainText(QStringLiteral("メモ"));
+  box.setText(QStringLiteral("メモ"));
   line.show();
   box.show();
   for (EmptyClipboard how : {EmptyClipboard::Cleared, EmptyClipboard::FormatlessSource}) {
     Empty(how);
     TryToPaste(&line, &line);
-    TryToPaste(&box, box.viewport());
+    TryToPaste(Inside(&box), Inside(&box)->viewport());
     EXPECT_EQ(line.text(), QStringLiteral("12"));
-    EXPECT_EQ(box.toPlainText(), QStringLiteral("メモ"));
+    EXPECT_EQ(box.text(), QStringLiteral("メモ"));
   }
   QGuiApplication::clipboard()->setText(QStringLiteral("3"));
   line.setFocus();
@@ -116,26 +117,28 @@ struct MemoBox {
     box.show();
     box.setFocus();
   }
-  QTextBlock piece(int i) const { return box.document()->findBlockByNumber(i); }
+  // The text box inside, which takes the keys.
+  QPlainTextEdit* edit() const { return Inside(&box); }
+  QTextBlock piece(int i) const { return edit()->document()->findBlockByNumber(i); }
   void cursorAt(int position, int anchor = -1) {
-    QTextCursor c = box.textCursor();
+    QTextCursor c = edit()->textCursor();
     c.setPosition(anchor < 0 ? position : anchor);
     c.setPosition(position, QTextCursor::KeepAnchor);
-    box.setTextCursor(c);
+    edit()->setTextCursor(c);
   }
   void type(const QString& keys) {
     for (QChar k : keys) {
       if (k == u'\n')
-        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(edit(), Qt::Key_Return);
       else
-        QTest::keyClicks(&box, QString(k));
+        QTest::keyClicks(edit(), QString(k));
     }
   }
   void undoAll() {
-    while (box.document()->isUndoAvailable()) box.undo();
+    while (edit()->document()->isUndoAvailable()) edit()->undo();
   }
   void redoAll() {
-    while (box.document()->isRedoAvailable()) box.redo();
+    while (edit()->document()->isRedoAvailable()) edit()->redo();
   }
   MultiLineTextBox box;
 };
@@ -160,8 +163,8 @@ TEST(MemoBoxLongLines, EveryTextReadsBackAsItWasGiven) {
     MemoBox m;
     m.box.setText(c.text);
     EXPECT_EQ(m.box.text(), c.text) << c.what;
-    EXPECT_EQ(m.box.document()->blockCount() > c.text.count(u'\n') + 1, c.pieces) << c.what;
-    for (QTextBlock b = m.box.document()->firstBlock(); b.isValid(); b = b.next()) {
+    EXPECT_EQ(m.edit()->document()->blockCount() > c.text.count(u'\n') + 1, c.pieces) << c.what;
+    for (QTextBlock b = m.edit()->document()->firstBlock(); b.isValid(); b = b.next()) {
       EXPECT_LE(b.text().size(), kLong) << c.what;
       EXPECT_FALSE(!b.text().isEmpty() && b.text()[0].isLowSurrogate()) << c.what << " cuts a character";
     }
@@ -193,13 +196,13 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
       {"Backspace at the start of a piece",
        [](MemoBox& m) {
          m.cursorAt(m.piece(1).position());
-         QTest::keyClick(&m.box, Qt::Key_Backspace);
+         QTest::keyClick(m.edit(), Qt::Key_Backspace);
        },
        [](QString t, qsizetype s, qsizetype) { return t.remove(s - 1, 1); }},
       {"Delete at the end of a piece",
        [](MemoBox& m) {
          m.cursorAt(m.piece(1).position() - 1);
-         QTest::keyClick(&m.box, Qt::Key_Delete);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
        },
        [](QString t, qsizetype s, qsizetype) { return t.remove(s, 1); }},
       {"Enter at the start of a piece", [](MemoBox& m) { m.cursorAt(m.piece(1).position()); m.type("\n"); },
@@ -217,7 +220,7 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
        [](MemoBox& m) {
          const QTextBlock p = m.piece(1);
          m.cursorAt(p.position() + p.length() - 1, p.position());
-         QTest::keyClick(&m.box, Qt::Key_Delete);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
          m.type("ab\ncd");
        },
        [](QString t, qsizetype s, qsizetype second) { return t.replace(s, second, QStringLiteral("ab\ncd")); }},
@@ -225,9 +228,9 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
        [](MemoBox& m) {
          const QTextBlock p = m.piece(1);
          m.cursorAt(p.position() + p.length() - 1, p.position());
-         QTest::keyClick(&m.box, Qt::Key_Delete);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
          QGuiApplication::clipboard()->setText(QStringLiteral("ab\ncd"));
-         m.box.paste();
+         m.edit()->paste();
        },
        [](QString t, qsizetype s, qsizetype second) { return t.replace(s, second, QStringLiteral("ab\ncd")); }},
   };
@@ -254,17 +257,17 @@ TEST(MemoBoxLongLines, ACopyHoldsTheLineAndAPasteOfOneIsShownInPieces) {
   m.box.setText(line);
   const qsizetype seam = m.piece(0).length() - 1;
   m.cursorAt(m.piece(1).position() + 3, m.piece(1).position() - 4);
-  m.box.copy();
+  m.edit()->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), line.mid(seam - 3, 6));
 
   m.box.setText(QStringLiteral("前\n後"));
   m.cursorAt(1);
   QGuiApplication::clipboard()->setText(line + QStringLiteral("\r\n") + line);
-  m.box.paste();
+  m.edit()->paste();
   EXPECT_EQ(m.box.text(), QStringLiteral("前") + line + u'\n' + line + QStringLiteral("\n後"));
-  EXPECT_GE(m.box.document()->blockCount(), 7);
-  for (QTextBlock b = m.box.document()->firstBlock(); b.isValid(); b = b.next()) EXPECT_LE(b.text().size(), kLong + 1);
-  m.box.undo();
+  EXPECT_GE(m.edit()->document()->blockCount(), 7);
+  for (QTextBlock b = m.edit()->document()->firstBlock(); b.isValid(); b = b.next()) EXPECT_LE(b.text().size(), kLong + 1);
+  m.edit()->undo();
   EXPECT_EQ(m.box.text(), QStringLiteral("前\n後"));
 
   // The box is given a new text while its cursor stands right after a seam, in an emptied
@@ -272,7 +275,7 @@ TEST(MemoBoxLongLines, ACopyHoldsTheLineAndAPasteOfOneIsShownInPieces) {
   m.box.setText(line);
   const QTextBlock p = m.piece(1);
   m.cursorAt(p.position() + p.length() - 1, p.position());
-  QTest::keyClick(&m.box, Qt::Key_Delete);
+  QTest::keyClick(m.edit(), Qt::Key_Delete);
   m.box.setText(QStringLiteral("一\n二"));
   EXPECT_EQ(m.box.text(), QStringLiteral("一\n二"));
 }
