@@ -22,10 +22,11 @@ class TextBox : public QLineEdit {
 // The memo box, and every box of several lines. Qt lays a paragraph out whole, at once, and a
 // line of megabytes without a break takes minutes; so a line longer than kLongLine characters
 // is shown in pieces, each its own paragraph, as short as that and ended where the line may
-// wrap. A seam between two pieces is no character: text() leaves it out, and so do a copy, a
-// cut and a drag, and a Backspace or Delete beside it removes the character beyond it.
-// Shorter lines are shown as a plain text box shows them. The box offers its text only as
-// text() and setText(), so that no one reads a seam as a line break.
+// wrap. A seam between two pieces is no character and no place: text() leaves it out, and so
+// do a copy, a cut and a drag; the cursor never stands just before it; and every key that
+// acts on characters or words acts on the line as it is. Shorter lines are shown as a plain
+// text box shows them. The box offers its text only as text() and setText(), so that no one
+// reads a seam as a line break.
 class MultiLineTextBox : public QWidget {
   Q_OBJECT
  public:

@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <functional>
+#include <vector>
 
 #include "compiler/Grammar.h"
 #include "compiler/SendProgram.h"
@@ -332,6 +334,50 @@ TEST_F(PanelFixture, TheMemoBoxGivesTheModelsTextBackUnchanged) {
     プログラム_Click(ed, 0);
     EXPECT_TRUE(st().ui.memo == c.memo) << c.what;
     EXPECT_TRUE(box->text() == WithLfBreaks(c.memo)) << c.what;
+  }
+}
+
+// Keys pressed where two pieces of a long memo line meet: the model gets the text the same
+// keys leave in a plain text box, and the sheet is marked only when the text changed (not
+// for a key that changed no character, as one that sets a paragraph's direction).
+TEST_F(PanelFixture, KeysAtASeamOfTheMemoMarkTheSheetOnlyWhenTheTextChanged) {
+  ASSERT_TRUE(loaded);
+  Editor& ed = window->editor();
+  QPlainTextEdit* box = Inside(c().Text1);
+  QString line;
+  while (line.size() < 2 * MultiLineTextBox::kLongLine) line += QStringLiteral("robot turns right ");
+  using Keys = std::vector<QKeyCombination>;
+  const struct {
+    const char* what;
+    Keys keys;
+  } cases[] = {
+      {"Right, then Ctrl+Delete", {Qt::Key_Right, Qt::ControlModifier | Qt::Key_Delete}},
+      {"Right, then Shift+Right, then Delete", {Qt::Key_Right, Qt::ShiftModifier | Qt::Key_Right, Qt::Key_Delete}},
+      {"Backspace", {Qt::Key_Backspace}},
+      {"Left, then Right", {Qt::Key_Left, Qt::Key_Right}},
+      {"the paragraph's direction set", {Qt::Key_Direction_L}},
+  };
+  for (const auto& c : cases) {
+    SetMemoByProgram(ed, line);
+    st().SheetModified[0] = 0;
+    const QTextBlock second = box->document()->firstBlock().next();
+    ASSERT_TRUE(second.isValid()) << "the memo is shown in pieces";
+    const int seam = second.position() - 1;  // where the first piece ends, in the line
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(seam - 1);
+    box->setTextCursor(cursor);
+    box->setFocus();
+    QPlainTextEdit plain;
+    plain.setPlainText(line);
+    cursor = plain.textCursor();
+    cursor.setPosition(seam - 1);
+    plain.setTextCursor(cursor);
+    for (QKeyCombination k : c.keys) {
+      QTest::keyClick(box, k.key(), k.keyboardModifiers());
+      QTest::keyClick(&plain, k.key(), k.keyboardModifiers());
+    }
+    EXPECT_TRUE(st().ui.memo == plain.toPlainText()) << c.what;
+    EXPECT_EQ(st().SheetModified[0], plain.toPlainText() == line ? 0 : 1) << c.what;
   }
 }
 
