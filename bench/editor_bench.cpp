@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include <QTimer>
 
@@ -386,14 +387,16 @@ void BM_MemoOneLongLineKeystroke(benchmark::State& state) {
   l.w.show();
   SetMemoByProgram(ed, memo);
   MultiLineTextBox* box = l.w.controls().Text1;
-  QTextCursor middle = box->textCursor();
-  middle.setPosition(box->document()->characterCount() / 2);
-  box->setTextCursor(middle);
+  // The box offers no cursor: its inner text box takes the keys and is put in the middle.
+  auto* keys = qobject_cast<QPlainTextEdit*>(box->focusProxy());
+  QTextCursor middle = keys->textCursor();
+  middle.setPosition(keys->document()->characterCount() / 2);
+  keys->setTextCursor(middle);
   QImage shot(box->size(), QImage::Format_RGB32);
   box->render(&shot);
   for (auto _ : state) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(keys, &press);
     box->render(&shot);
     benchmark::DoNotOptimize(shot.bits());
   }

@@ -107,9 +107,7 @@ BottomPanelWidget::BottomPanelWidget(const UiState& ui, QWidget* parent) : QWidg
 
   text1_ = new MultiLineTextBox(this);
   text1_->setGeometry(kMemoRect);
-  connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
-    if (!settingMemo_) emit memoEdited(text1_->text());
-  });
+  connect(text1_, &MultiLineTextBox::edited, this, [this] { emit memoEdited(text1_->text()); });
 
   text4_ = new TextBox(this);
   text4_->setGeometry(kText4Rect);
@@ -147,10 +145,7 @@ void BottomPanelWidget::showMessage() {
 
 void BottomPanelWidget::showMemo() {
   const QString text = WithLfBreaks(ui_.memo);
-  if (text1_->text() == text) return;
-  settingMemo_ = true;
-  text1_->setText(text);
-  settingMemo_ = false;
+  if (text1_->text() != text) text1_->setText(text);
 }
 
 void BottomPanelWidget::showPropertyPanel() {

@@ -90,5 +90,4 @@ class BottomPanelWidget : public QWidget {
   MessageAreaWidget* text2_ = nullptr;
   MultiLineTextBox* text1_ = nullptr;
   TextBox* text4_ = nullptr;
-  bool settingMemo_ = false;
 };

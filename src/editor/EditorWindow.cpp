@@ -229,7 +229,7 @@ void EditorWindow::buildHiddenControls() {
   c_.TXdata->hide();
   c_.Text5 = new MultiLineTextBox(central_);
   // A dump's lines are rows of a table: they are read side by side, not wrapped.
-  c_.Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c_.Text5->setWrapping(false);
   c_.Text5->hide();
   c_.Picture1 = new QLabel(central_);
   c_.Picture1->hide();
@@ -452,7 +452,7 @@ void EditorWindow::showMenus() {
 void EditorWindow::showTXdata() {
   const UiState& ui = ed_.st.ui;
   MultiLineTextBox* t = c_.TXdata;
-  if (t->toPlainText() != WithLfBreaks(ui.TXdata)) t->setPlainText(WithLfBreaks(ui.TXdata));
+  if (t->text() != WithLfBreaks(ui.TXdata)) t->setText(WithLfBreaks(ui.TXdata));
   const Placement& g = ui.TXdataPlacement;
   if (ui.TXdataVisible) t->setGeometry(g.left, g.top, std::max(0, g.width), std::max(0, g.height));
   t->setVisible(ui.TXdataVisible);
@@ -463,7 +463,7 @@ void EditorWindow::showDebugDisplays() {
   const UiState& ui = ed_.st.ui;
   c_.debugPanel->refresh(ui);
   const QString text5 = WithLfBreaks(ui.Text5.text);
-  if (c_.Text5->toPlainText() != text5) c_.Text5->setPlainText(text5);
+  if (c_.Text5->text() != text5) c_.Text5->setText(text5);
   const Placement& g = ui.Text5Placement;
   c_.Text5->setGeometry(g.left, g.top, std::max(0, g.width), std::max(0, g.height));
   c_.Text5->setVisible(ui.Text5.visible);

@@ -9,5 +9,6 @@ struct Editor;
 // The program sets the memo (clearing, loading a sheet or a file): not an edit.
 void SetMemoByProgram(Editor& ed, const QString& text);
 
-// The user typed in the memo box: the sheet has unsaved work.
+// The user typed in the memo box: the sheet has unsaved work, unless the text is the memo
+// the model holds already.
 void Text1_Change(Editor& ed, const QString& text);

@@ -47,7 +47,7 @@ void DebugPanelWidget::refresh(const UiState& ui) {
     texts_[i]->setVisible(ui.Text[i].visible);
   }
   const QString text3 = WithLfBreaks(ui.Text3.text);
-  if (text3_->toPlainText() != text3) text3_->setPlainText(text3);
+  if (text3_->text() != text3) text3_->setText(text3);
   text3_->setVisible(ui.Text3.visible);
   QStringList items;
   for (int i = 0; i < list1_->count(); ++i) items << list1_->item(i)->text();

@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <functional>
+#include <vector>
 
 #include "compiler/Grammar.h"
 #include "compiler/SendProgram.h"
@@ -43,6 +45,7 @@
 #include "support/OpenWindow.h"
 #include "support/PassingProgram.h"
 #include "support/RecordingView.h"
+#include "support/TextBoxInside.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ TEST_F(PanelFixture, WithTheHexTextShownEveryControlIsStillTheOneUnderItsCentre)
   EXPECT_EQ(c().TXdata->geometry(),
             QRect(790, l.windowHeightTwips / 15 - 206, (l.windowWidthTwips - 12100) / 15, 145))
       << "the hex text keeps its own place";
-  EXPECT_TRUE(c().TXdata->toPlainText().startsWith(QStringLiteral("01 3A 5C C4")));
+  EXPECT_TRUE(c().TXdata->text().startsWith(QStringLiteral("01 3A 5C C4")));
 
   for (QWidget* control : panelControls()) {
     ASSERT_TRUE(control->isVisible()) << control->metaObject()->className();
@@ -293,10 +296,10 @@ QString LongMemoLine() {
 // Types a letter where the cursor is and takes it back with Backspace: the model holds the
 // memo with the letter, then the memo as it was, CR LF breaks and all.
 void TypeAndTakeBack(MultiLineTextBox* box, const EditorState& st, const QString& memo, const char* what) {
-  QTest::keyClicks(box, QStringLiteral("x"));
+  QTest::keyClicks(Inside(box), QStringLiteral("x"));
   EXPECT_EQ(st.ui.memo.size(), memo.size() + 1) << what;
   EXPECT_TRUE(QString(st.ui.memo).remove(u'x') == memo) << what;
-  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(Inside(box), Qt::Key_Backspace);
   EXPECT_TRUE(st.ui.memo == memo) << what;
 }
 
@@ -318,11 +321,11 @@ TEST_F(PanelFixture, TheMemoBoxGivesTheModelsTextBackUnchanged) {
     st().SheetModified[0] = 0;
     EXPECT_TRUE(box->text() == WithLfBreaks(c.memo)) << c.what;
     box->setFocus();
-    const int length = box->document()->characterCount() - 1;
+    const int length = Inside(box)->document()->characterCount() - 1;
     for (int at : {length / 2, length}) {
-      QTextCursor cursor = box->textCursor();
+      QTextCursor cursor = Inside(box)->textCursor();
       cursor.setPosition(at);
-      box->setTextCursor(cursor);
+      Inside(box)->setTextCursor(cursor);
       TypeAndTakeBack(box, st(), c.memo, c.what);
     }
     EXPECT_EQ(st().SheetModified[0], 1) << c.what << ": typing is an edit";
@@ -331,6 +334,50 @@ TEST_F(PanelFixture, TheMemoBoxGivesTheModelsTextBackUnchanged) {
     プログラム_Click(ed, 0);
     EXPECT_TRUE(st().ui.memo == c.memo) << c.what;
     EXPECT_TRUE(box->text() == WithLfBreaks(c.memo)) << c.what;
+  }
+}
+
+// Keys pressed where two pieces of a long memo line meet: the model gets the text the same
+// keys leave in a plain text box, and the sheet is marked only when the text changed (not
+// for a key that changed no character, as one that sets a paragraph's direction).
+TEST_F(PanelFixture, KeysAtASeamOfTheMemoMarkTheSheetOnlyWhenTheTextChanged) {
+  ASSERT_TRUE(loaded);
+  Editor& ed = window->editor();
+  QPlainTextEdit* box = Inside(c().Text1);
+  QString line;
+  while (line.size() < 2 * MultiLineTextBox::kLongLine) line += QStringLiteral("robot turns right ");
+  using Keys = std::vector<QKeyCombination>;
+  const struct {
+    const char* what;
+    Keys keys;
+  } cases[] = {
+      {"Right, then Ctrl+Delete", {Qt::Key_Right, Qt::ControlModifier | Qt::Key_Delete}},
+      {"Right, then Shift+Right, then Delete", {Qt::Key_Right, Qt::ShiftModifier | Qt::Key_Right, Qt::Key_Delete}},
+      {"Backspace", {Qt::Key_Backspace}},
+      {"Left, then Right", {Qt::Key_Left, Qt::Key_Right}},
+      {"the paragraph's direction set", {Qt::Key_Direction_L}},
+  };
+  for (const auto& c : cases) {
+    SetMemoByProgram(ed, line);
+    st().SheetModified[0] = 0;
+    const QTextBlock second = box->document()->firstBlock().next();
+    ASSERT_TRUE(second.isValid()) << "the memo is shown in pieces";
+    const int seam = second.position() - 1;  // where the first piece ends, in the line
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(seam - 1);
+    box->setTextCursor(cursor);
+    box->setFocus();
+    QPlainTextEdit plain;
+    plain.setPlainText(line);
+    cursor = plain.textCursor();
+    cursor.setPosition(seam - 1);
+    plain.setTextCursor(cursor);
+    for (QKeyCombination k : c.keys) {
+      QTest::keyClick(box, k.key(), k.keyboardModifiers());
+      QTest::keyClick(&plain, k.key(), k.keyboardModifiers());
+    }
+    EXPECT_TRUE(st().ui.memo == plain.toPlainText()) << c.what;
+    EXPECT_EQ(st().SheetModified[0], plain.toPlainText() == line ? 0 : 1) << c.what;
   }
 }
 
@@ -356,7 +403,7 @@ TEST_F(PanelFixture, AFileWhoseMemoIsOneLongLineOpensAndSavesByteForByte) {
   ASSERT_TRUE(st().ui.memo == line);
   EXPECT_TRUE(c().Text1->text() == line);
   c().Text1->setFocus();
-  c().Text1->moveCursor(QTextCursor::End);
+  Inside(c().Text1)->moveCursor(QTextCursor::End);
   TypeAndTakeBack(c().Text1, st(), line, "at the end of the file's memo");
   上書き保存_Click(ed);
   EXPECT_TRUE(dialogs.messages.empty());

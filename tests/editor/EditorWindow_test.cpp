@@ -159,7 +159,7 @@ TEST_F(WindowFixture, EveryControlHasAHandleAndShowsItsState) {
   EXPECT_TRUE(c.Text[1]->isVisible());
   EXPECT_FALSE(c.Text[0]->isVisible());
   EXPECT_EQ(c.Text[1]->text(), QStringLiteral("Drow_x 15 30"));
-  EXPECT_EQ(c.Text3->toPlainText(), QStringLiteral("X=1,Y=2\nBoxF=-1"));
+  EXPECT_EQ(c.Text3->text(), QStringLiteral("X=1,Y=2\nBoxF=-1"));
   EXPECT_TRUE(c.Text5->isVisible());
   EXPECT_EQ(c.Text5->geometry(), QRect(400, 1, 495, 300));
   EXPECT_EQ(c.List1->count(), 2);

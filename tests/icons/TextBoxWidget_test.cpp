@@ -9,11 +9,15 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "editor/EditorWindow.h"
 #include "icons/TextBoxWidget.h"
 #include "support/RecordingView.h"
+#include "support/TextBoxInside.h"
 
 namespace {
 
@@ -45,21 +49,21 @@ TEST(PasteGuard, TheMemoBoxSurvivesAPasteFromAnEmptyClipboard) {
   window.show();
   QApplication::processEvents();
   MultiLineTextBox* memo = window.controls().Text1;
-  const QString before = memo->toPlainText();
+  const QString before = memo->text();
   ASSERT_FALSE(before.isEmpty());
   for (EmptyClipboard how : {EmptyClipboard::Cleared, EmptyClipboard::FormatlessSource}) {
     Empty(how);
-    TryToPaste(memo, memo->viewport());
-    EXPECT_EQ(memo->toPlainText(), before);
+    TryToPaste(Inside(memo), Inside(memo)->viewport());
+    EXPECT_EQ(memo->text(), before);
     EXPECT_EQ(window.editor().st.SheetModified[0], 0) << "nothing was edited";
   }
 
   // Text on the clipboard still pastes, and counts as an edit.
   QGuiApplication::clipboard()->setText(QStringLiteral("ロボット"));
   memo->setFocus();
-  memo->moveCursor(QTextCursor::End);
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(memo->toPlainText(), before + QStringLiteral("ロボット"));
+  Inside(memo)->moveCursor(QTextCursor::End);
+  QTest::keyClick(Inside(memo), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo->text(), before + QStringLiteral("ロボット"));
   EXPECT_EQ(window.editor().st.ui.memo, before + QStringLiteral("ロボット"));
   EXPECT_EQ(window.editor().st.SheetModified[0], 1);
 }
@@ -68,15 +72,15 @@ TEST(PasteGuard, TextBoxesRefuseAnEmptySourceAndTakeText) {
   TextBox line;
   line.setText(QStringLiteral("12"));
   MultiLineTextBox box;
-  box.setPlainText(QStringLiteral("メモ"));
+  box.setText(QStringLiteral("メモ"));
   line.show();
   box.show();
   for (EmptyClipboard how : {EmptyClipboard::Cleared, EmptyClipboard::FormatlessSource}) {
     Empty(how);
     TryToPaste(&line, &line);
-    TryToPaste(&box, box.viewport());
+    TryToPaste(Inside(&box), Inside(&box)->viewport());
     EXPECT_EQ(line.text(), QStringLiteral("12"));
-    EXPECT_EQ(box.toPlainText(), QStringLiteral("メモ"));
+    EXPECT_EQ(box.text(), QStringLiteral("メモ"));
   }
   QGuiApplication::clipboard()->setText(QStringLiteral("3"));
   line.setFocus();
@@ -116,26 +120,28 @@ struct MemoBox {
     box.show();
     box.setFocus();
   }
-  QTextBlock piece(int i) const { return box.document()->findBlockByNumber(i); }
+  // The text box inside, which takes the keys.
+  QPlainTextEdit* edit() const { return Inside(&box); }
+  QTextBlock piece(int i) const { return edit()->document()->findBlockByNumber(i); }
   void cursorAt(int position, int anchor = -1) {
-    QTextCursor c = box.textCursor();
+    QTextCursor c = edit()->textCursor();
     c.setPosition(anchor < 0 ? position : anchor);
     c.setPosition(position, QTextCursor::KeepAnchor);
-    box.setTextCursor(c);
+    edit()->setTextCursor(c);
   }
   void type(const QString& keys) {
     for (QChar k : keys) {
       if (k == u'\n')
-        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(edit(), Qt::Key_Return);
       else
-        QTest::keyClicks(&box, QString(k));
+        QTest::keyClicks(edit(), QString(k));
     }
   }
   void undoAll() {
-    while (box.document()->isUndoAvailable()) box.undo();
+    while (edit()->document()->isUndoAvailable()) edit()->undo();
   }
   void redoAll() {
-    while (box.document()->isRedoAvailable()) box.redo();
+    while (edit()->document()->isRedoAvailable()) edit()->redo();
   }
   MultiLineTextBox box;
 };
@@ -160,8 +166,8 @@ TEST(MemoBoxLongLines, EveryTextReadsBackAsItWasGiven) {
     MemoBox m;
     m.box.setText(c.text);
     EXPECT_EQ(m.box.text(), c.text) << c.what;
-    EXPECT_EQ(m.box.document()->blockCount() > c.text.count(u'\n') + 1, c.pieces) << c.what;
-    for (QTextBlock b = m.box.document()->firstBlock(); b.isValid(); b = b.next()) {
+    EXPECT_EQ(m.edit()->document()->blockCount() > c.text.count(u'\n') + 1, c.pieces) << c.what;
+    for (QTextBlock b = m.edit()->document()->firstBlock(); b.isValid(); b = b.next()) {
       EXPECT_LE(b.text().size(), kLong) << c.what;
       EXPECT_FALSE(!b.text().isEmpty() && b.text()[0].isLowSurrogate()) << c.what << " cuts a character";
     }
@@ -193,13 +199,13 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
       {"Backspace at the start of a piece",
        [](MemoBox& m) {
          m.cursorAt(m.piece(1).position());
-         QTest::keyClick(&m.box, Qt::Key_Backspace);
+         QTest::keyClick(m.edit(), Qt::Key_Backspace);
        },
        [](QString t, qsizetype s, qsizetype) { return t.remove(s - 1, 1); }},
       {"Delete at the end of a piece",
        [](MemoBox& m) {
          m.cursorAt(m.piece(1).position() - 1);
-         QTest::keyClick(&m.box, Qt::Key_Delete);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
        },
        [](QString t, qsizetype s, qsizetype) { return t.remove(s, 1); }},
       {"Enter at the start of a piece", [](MemoBox& m) { m.cursorAt(m.piece(1).position()); m.type("\n"); },
@@ -217,7 +223,7 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
        [](MemoBox& m) {
          const QTextBlock p = m.piece(1);
          m.cursorAt(p.position() + p.length() - 1, p.position());
-         QTest::keyClick(&m.box, Qt::Key_Delete);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
          m.type("ab\ncd");
        },
        [](QString t, qsizetype s, qsizetype second) { return t.replace(s, second, QStringLiteral("ab\ncd")); }},
@@ -225,9 +231,9 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
        [](MemoBox& m) {
          const QTextBlock p = m.piece(1);
          m.cursorAt(p.position() + p.length() - 1, p.position());
-         QTest::keyClick(&m.box, Qt::Key_Delete);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
          QGuiApplication::clipboard()->setText(QStringLiteral("ab\ncd"));
-         m.box.paste();
+         m.edit()->paste();
        },
        [](QString t, qsizetype s, qsizetype second) { return t.replace(s, second, QStringLiteral("ab\ncd")); }},
   };
@@ -254,17 +260,17 @@ TEST(MemoBoxLongLines, ACopyHoldsTheLineAndAPasteOfOneIsShownInPieces) {
   m.box.setText(line);
   const qsizetype seam = m.piece(0).length() - 1;
   m.cursorAt(m.piece(1).position() + 3, m.piece(1).position() - 4);
-  m.box.copy();
+  m.edit()->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), line.mid(seam - 3, 6));
 
   m.box.setText(QStringLiteral("前\n後"));
   m.cursorAt(1);
   QGuiApplication::clipboard()->setText(line + QStringLiteral("\r\n") + line);
-  m.box.paste();
+  m.edit()->paste();
   EXPECT_EQ(m.box.text(), QStringLiteral("前") + line + u'\n' + line + QStringLiteral("\n後"));
-  EXPECT_GE(m.box.document()->blockCount(), 7);
-  for (QTextBlock b = m.box.document()->firstBlock(); b.isValid(); b = b.next()) EXPECT_LE(b.text().size(), kLong + 1);
-  m.box.undo();
+  EXPECT_GE(m.edit()->document()->blockCount(), 7);
+  for (QTextBlock b = m.edit()->document()->firstBlock(); b.isValid(); b = b.next()) EXPECT_LE(b.text().size(), kLong + 1);
+  m.edit()->undo();
   EXPECT_EQ(m.box.text(), QStringLiteral("前\n後"));
 
   // The box is given a new text while its cursor stands right after a seam, in an emptied
@@ -272,9 +278,213 @@ TEST(MemoBoxLongLines, ACopyHoldsTheLineAndAPasteOfOneIsShownInPieces) {
   m.box.setText(line);
   const QTextBlock p = m.piece(1);
   m.cursorAt(p.position() + p.length() - 1, p.position());
-  QTest::keyClick(&m.box, Qt::Key_Delete);
+  QTest::keyClick(m.edit(), Qt::Key_Delete);
   m.box.setText(QStringLiteral("一\n二"));
   EXPECT_EQ(m.box.text(), QStringLiteral("一\n二"));
+}
+
+// ---------------------------------------------------------------- keys beside a seam
+
+// A one-line text in the box: every paragraph break there is a seam. Where a box position
+// stands in the line, and where a place of the line stands in the box (after the seam where
+// two pieces meet).
+int InLine(const QTextDocument* doc, int position) { return position - doc->findBlock(position).blockNumber(); }
+
+int InBox(const QTextDocument* doc, int offset) {
+  for (QTextBlock b = doc->firstBlock();; b = b.next()) {
+    if (offset < b.length() - 1 || !b.next().isValid()) return b.position() + offset;
+    offset -= b.length() - 1;
+  }
+}
+
+// The places in the line where the box's pieces meet.
+std::vector<int> Seams(const QTextDocument* doc) {
+  std::vector<int> seams;
+  for (QTextBlock b = doc->firstBlock().next(); b.isValid(); b = b.next()) seams.push_back(InLine(doc, b.position()));
+  return seams;
+}
+
+// Whether a box position is the end of a piece that a seam follows.
+bool BeforeASeam(const QTextDocument* doc, int position) {
+  const QTextBlock b = doc->findBlock(position);
+  return position == b.position() + b.length() - 1 && b.next().isValid();
+}
+
+struct KeysCase {
+  const char* what;
+  std::vector<QKeyCombination> keys;
+  QString typed;  // after the keys
+};
+
+std::vector<KeysCase> KeysToTry() {
+  constexpr auto shift = Qt::ShiftModifier;
+  constexpr auto ctrl = Qt::ControlModifier;
+  std::vector<KeysCase> cases = {
+      {"Right", {Qt::Key_Right}, {}},
+      {"Left", {Qt::Key_Left}, {}},
+      {"Right twice", {Qt::Key_Right, Qt::Key_Right}, {}},
+      {"Left twice", {Qt::Key_Left, Qt::Key_Left}, {}},
+      {"Ctrl+Right", {ctrl | Qt::Key_Right}, {}},
+      {"Ctrl+Left", {ctrl | Qt::Key_Left}, {}},
+      {"Shift+Left three times, then a letter",
+       {shift | Qt::Key_Left, shift | Qt::Key_Left, shift | Qt::Key_Left},
+       QStringLiteral("x")},
+      {"Shift+Right, then Delete", {shift | Qt::Key_Right, Qt::Key_Delete}, {}},
+      {"Right, then Shift+Right, then Delete", {Qt::Key_Right, shift | Qt::Key_Right, Qt::Key_Delete}, {}},
+      {"Ctrl+Delete", {ctrl | Qt::Key_Delete}, {}},
+      {"Right, then Ctrl+Delete", {Qt::Key_Right, ctrl | Qt::Key_Delete}, {}},
+      {"Ctrl+Backspace", {ctrl | Qt::Key_Backspace}, {}},
+      {"Left, then Ctrl+Backspace", {Qt::Key_Left, ctrl | Qt::Key_Backspace}, {}},
+      {"Backspace", {Qt::Key_Backspace}, {}},
+      {"Delete", {Qt::Key_Delete}, {}},
+      {"Shift+Ctrl+Right, then a letter", {shift | ctrl | Qt::Key_Right}, QStringLiteral("x")},
+      {"Shift+Ctrl+Left, then Backspace", {shift | ctrl | Qt::Key_Left, Qt::Key_Backspace}, {}},
+  };
+  // Not every platform binds a key to it.
+  for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine))
+    cases.push_back({"delete to the end of the line", {k[0]}, {}});
+  return cases;
+}
+
+void Press(QWidget* w, const KeysCase& c) {
+  for (QKeyCombination k : c.keys) QTest::keyClick(w, k.key(), k.keyboardModifiers());
+  if (!c.typed.isEmpty()) QTest::keyClicks(w, c.typed);
+}
+
+// The lines the keys are tried on: where Qt ends a word and a character, and where the
+// pieces end, differ from one to the next.
+struct LineCase {
+  const char* what;
+  QString line;
+  int shortenedBy;  // characters taken out of the first piece before the keys
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.what; }
+
+std::string LineCaseName(const ::testing::TestParamInfo<LineCase>& info) {
+  std::string name;
+  bool capital = true;
+  for (const char* c = info.param.what; *c; ++c) {
+    if (!std::isalnum(static_cast<unsigned char>(*c))) {
+      capital = true;
+      continue;
+    }
+    name += capital ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    capital = false;
+  }
+  return name;
+}
+
+class KeysAtASeam : public ::testing::TestWithParam<LineCase> {};
+
+// Every key that acts on characters and words, pressed where two pieces of a long line meet
+// and around there, does what it does on the same line in a plain text box: the same text,
+// the same place for the cursor and the anchor, and an edit reported only when the text
+// changed.
+TEST_P(KeysAtASeam, ActAsOnTheLineAsItIs) {
+  const LineCase& l = GetParam();
+  const std::vector<KeysCase> keys = KeysToTry();
+  MemoBox m;
+  int edits = 0;
+  QObject::connect(&m.box, &MultiLineTextBox::edited, [&edits] { ++edits; });
+  QPlainTextEdit plain;
+  // Unwrapped, so that its one long paragraph is laid out at once rather than fitted to the
+  // width a character at a time; no key tried here depends on where a line wraps.
+  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+  plain.resize(m.box.size());
+  plain.show();
+  const QTextDocument* doc = m.edit()->document();
+  QString before;
+  auto start = [&] {
+    // A key that moved the cursor only leaves the text, and its pieces, as they were.
+    if (!before.isNull() && m.box.text() == before && plain.toPlainText() == before) return;
+    m.box.setText(l.line);
+    plain.setPlainText(l.line);
+    if (l.shortenedBy == 0) return;
+    const int end = Seams(doc).front() - 100;
+    for (QTextCursor c : {m.edit()->textCursor(), plain.textCursor()}) {
+      c.setPosition(end - l.shortenedBy);
+      c.setPosition(end, QTextCursor::KeepAnchor);
+      c.removeSelectedText();
+    }
+  };
+  start();
+  before = plain.toPlainText();
+  ASSERT_EQ(m.box.text(), before);
+  const std::vector<int> seams = Seams(doc);
+  ASSERT_FALSE(seams.empty());
+  for (int seam : seams) {
+    for (int at = seam - 2; at <= seam + 2; ++at) {
+      if (before[at].isLowSurrogate()) continue;  // no place for a cursor
+      for (const KeysCase& k : keys) {
+        const std::string what = std::string(k.what) + " from " + std::to_string(at - seam) +
+                                 " beside the seam at " + std::to_string(seam);
+        start();
+        m.cursorAt(InBox(doc, at));
+        QTextCursor p = plain.textCursor();
+        p.setPosition(at);
+        plain.setTextCursor(p);
+        edits = 0;
+        Press(m.edit(), k);
+        Press(&plain, k);
+        ASSERT_EQ(m.box.text(), plain.toPlainText()) << what;
+        const QTextCursor c = m.edit()->textCursor();
+        EXPECT_EQ(InLine(doc, c.position()), plain.textCursor().position()) << what;
+        EXPECT_EQ(InLine(doc, c.anchor()), plain.textCursor().anchor()) << what;
+        EXPECT_FALSE(BeforeASeam(doc, c.position()) || BeforeASeam(doc, c.anchor())) << what;
+        EXPECT_EQ(edits > 0, plain.toPlainText() != before) << what;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MemoBoxLongLines, KeysAtASeam,
+    ::testing::Values(
+        LineCase{"words", Repeated(QStringLiteral("robot turns right "), 2 * kLong + 3001), 0},
+        LineCase{"words, the first piece shortened", Repeated(QStringLiteral("robot turns right "), 2 * kLong + 3001),
+                 7},
+        // One word of 23001 letters, over three pieces.
+        LineCase{"letters without a place to wrap", Unbroken(2 * kLong + 3001), 0},
+        LineCase{"letters, the first piece shortened", Unbroken(2 * kLong + 3001), 7},
+        // Qt reads a run of kanji and kana without blanks as one word.
+        LineCase{"kanji and kana", Repeated(QStringLiteral("ロボットが右に曲がる。"), kLong + 1001), 0},
+        LineCase{"characters of two units", u'a' + Repeated(QStringLiteral("😀"), kLong + 1000), 8}),
+    LineCaseName);
+
+// A click (or a Shift+click) at the end of the last line a piece shows puts the cursor at
+// the place where the next piece starts, and what is typed goes in there.
+TEST(MemoBoxLongLines, AClickAtTheEndOfAPieceLeavesTheCursorInTheLine) {
+  MemoBox m;
+  m.box.resize(250, 200);
+  const QString line = Repeated(QStringLiteral("robot turns right "), 2 * kLong);
+  const struct {
+    const char* what;
+    Qt::KeyboardModifiers modifiers;
+    int anchorBack;  // how far before the seam the selection starts
+  } clicks[] = {{"a click", Qt::NoModifier, 0}, {"a Shift+click", Qt::ShiftModifier, 3}};
+  for (const auto& c : clicks) {
+    m.box.setText(line);
+    const QTextDocument* doc = m.edit()->document();
+    const QTextBlock piece = m.piece(0);
+    const int seam = piece.length() - 1;
+    // On the piece's last line, so that the line shows.
+    QApplication::processEvents();
+    m.cursorAt(seam - std::max(1, c.anchorBack));
+    QApplication::processEvents();
+    // At the right edge, on the piece's last line.
+    QTextCursor pieceEnd(m.edit()->document());
+    pieceEnd.setPosition(seam);
+    const QPoint end(m.edit()->viewport()->width() - 3, m.edit()->cursorRect(pieceEnd).center().y());
+    ASSERT_TRUE(m.edit()->viewport()->rect().contains(end)) << c.what;
+    QTest::mouseClick(m.edit()->viewport(), Qt::LeftButton, c.modifiers, end);
+    const QTextCursor cursor = m.edit()->textCursor();
+    EXPECT_FALSE(BeforeASeam(doc, cursor.position())) << c.what;
+    EXPECT_EQ(InLine(doc, cursor.position()), seam) << c.what;
+    EXPECT_EQ(InLine(doc, cursor.anchor()), seam - c.anchorBack) << c.what;
+    QTest::keyClicks(m.edit(), QStringLiteral("|"));
+    EXPECT_EQ(m.box.text(), QString(line).replace(seam - c.anchorBack, c.anchorBack, QStringLiteral("|"))) << c.what;
+  }
 }
 
 }  // namespace

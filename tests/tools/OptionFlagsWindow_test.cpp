@@ -16,6 +16,7 @@
 #include "support/RecordingDialogs.h"
 #include "support/RecordingInput.h"
 #include "support/RecordingView.h"
+#include "support/TextBoxInside.h"
 #include "tools/DebugPanelWidget.h"
 
 namespace {
@@ -28,10 +29,10 @@ struct FlagsWindow : ::testing::Test, OpenedEditorWindow {
 
   // Clicks into the memo box, clears it and types the text key by key.
   void TypeIntoMemo(const QString& text) {
-    QTest::mouseClick(c().Text1->viewport(), Qt::LeftButton, {}, {5, 5});
-    QTest::keyClick(c().Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(c().Text1, Qt::Key_Delete);
-    QTest::keyClicks(c().Text1, text);
+    QTest::mouseClick(Inside(c().Text1)->viewport(), Qt::LeftButton, {}, {5, 5});
+    QTest::keyClick(Inside(c().Text1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Inside(c().Text1), Qt::Key_Delete);
+    QTest::keyClicks(Inside(c().Text1), text);
     QApplication::processEvents();
   }
 
@@ -41,17 +42,17 @@ TEST_F(FlagsWindow, AWordTypedIntoTheMemoBoxActsAndTheBoxEmpties) {
   TypeIntoMemo(QStringLiteral("pv_swap_prn"));
   EXPECT_EQ(s().p_bmp, 1);
   EXPECT_TRUE(window->action(MenuItem::PrintNo1)->isVisible());
-  EXPECT_TRUE(c().Text1->toPlainText().isEmpty());
+  EXPECT_TRUE(c().Text1->text().isEmpty());
 
-  QTest::keyClicks(c().Text1, QStringLiteral("zx_csum"));
+  QTest::keyClicks(Inside(c().Text1), QStringLiteral("zx_csum"));
   EXPECT_EQ(s().sumerr, 1);
-  EXPECT_TRUE(c().Text1->toPlainText().isEmpty());
-  QTest::keyClicks(c().Text1, QStringLiteral("abc"));
-  EXPECT_EQ(c().Text1->toPlainText(), QStringLiteral("abc")) << "the box goes on taking keys after a word";
+  EXPECT_TRUE(c().Text1->text().isEmpty());
+  QTest::keyClicks(Inside(c().Text1), QStringLiteral("abc"));
+  EXPECT_EQ(c().Text1->text(), QStringLiteral("abc")) << "the box goes on taking keys after a word";
 
   TypeIntoMemo(QStringLiteral("ZX_CSUM"));
   EXPECT_EQ(s().sumerr, 1);
-  EXPECT_EQ(c().Text1->toPlainText(), QStringLiteral("ZX_CSUM"));
+  EXPECT_EQ(c().Text1->text(), QStringLiteral("ZX_CSUM"));
 }
 
 TEST_F(FlagsWindow, TheDebugWordShowsThePanelWhoseButtonsDumpIntoTheBox) {
@@ -67,15 +68,15 @@ TEST_F(FlagsWindow, TheDebugWordShowsThePanelWhoseButtonsDumpIntoTheBox) {
   TypeIntoMemo(QStringLiteral("20 30 700"));
   QTest::mouseClick(c().Command[1], Qt::LeftButton);
   ASSERT_TRUE(c().Text5->isVisible());
-  EXPECT_TRUE(c().Text5->toPlainText().startsWith(QStringLiteral("Pic(x,y) 【罫線なし升目情報】\n")));
+  EXPECT_TRUE(c().Text5->text().startsWith(QStringLiteral("Pic(x,y) 【罫線なし升目情報】\n")));
   const QRect viewport = c().編集窓->geometry();
   EXPECT_EQ(c().Text5->geometry(), QRect(viewport.width() - 700, 1, 700, viewport.height() - 5));
-  EXPECT_EQ(c().Text5->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(Inside(c().Text5)->lineWrapMode(), QPlainTextEdit::NoWrap);
 
   for (int click = 0; click < 4; ++click) QTest::mouseClick(c().デバッグ, Qt::LeftButton);
   EXPECT_FALSE(c().Text5->isVisible()) << "the fifth mode clears the box";
   QTest::mouseClick(c().Command[3], Qt::LeftButton);
-  EXPECT_TRUE(c().Text5->toPlainText().startsWith(QStringLiteral("Z(x) Palam(x) 【Icon１００個の使用情報】\n")));
+  EXPECT_TRUE(c().Text5->text().startsWith(QStringLiteral("Z(x) Palam(x) 【Icon１００個の使用情報】\n")));
   EXPECT_EQ(input.named(QStringLiteral("(デバッグ|Command)")),
             (QStringList{QStringLiteral("Command_Click(1)"), QStringLiteral("デバッグ_Click()"),
                          QStringLiteral("デバッグ_Click()"), QStringLiteral("デバッグ_Click()"),
