@@ -5,10 +5,11 @@
 #include <QString>
 
 // Writes bytes to path. The bytes go to a new file beside the old one (a short hidden name of
-// its own, whatever the old name's length), which takes the old file's name (and its permissions) only once it is complete and synced, so a failure at
-// any step leaves the old file as it was and no new file behind. A symbolic link is
-// followed; an existing device or pipe cannot be replaced and is written in place. An
-// existing file that may not be written (no write permission) is refused with EACCES.
+// its own, whatever the old name's length), which takes the old file's name (and its
+// permissions) only once it is complete and synced, so a failure at any step leaves the old
+// file as it was and no new file behind. A symbolic link is followed; an existing device or
+// pipe cannot be replaced and is written in place. An existing file that may not be written
+// (no write permission) is refused with EACCES.
 // Returns 0, or the system's error number (errno) of the step that failed.
 int WriteFileReplacing(const QString& path, const QByteArray& bytes);
 

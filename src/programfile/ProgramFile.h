@@ -72,9 +72,8 @@ std::optional<QByteArray> ProgramFileBytes(const EditorState& s);
 // complete. Success clears the current sheet's modified flag. A program holding characters
 // that CP932 cannot hold, a memo line that would not read back, or a program whose file
 // would be longer than the reader reads, is refused before anything is written; that and
-// every other
-// failure leave any old file as it was, set the modified flag and return the reason, a
-// Japanese text for the save command's message box.
+// every other failure leave any old file as it was, set the modified flag and return the
+// reason, a Japanese text for the save command's message box.
 struct ProgramFileWriteResult {
   bool ok = false;
   QString error;
