@@ -12,7 +12,10 @@
 // window comes within the time allowed (default 60 s), or when the window does not name the
 // process as its own (_NET_WM_PID: a script that starts the program in a process of its own);
 // a command it started is then killed, with every process of the group it leads (a script's
-// children).
+// children), and so it is when this program is interrupted or terminated while it waits.
+// The command leads a session of its own, not only a group: a group of ours would be orphaned
+// as this program exits, and the kernel hangs up a group orphaned with a stopped member, so a
+// command left stopped by --stop would die of that before it could be read.
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
@@ -33,6 +36,27 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The command this program started (0 before), for the handler of an interruption: it leads
+// a session of its own, so an interrupt typed at the terminal never reaches it or its
+// children, and the caller learns its pid only from this program's output.
+volatile sig_atomic_t gCommand = 0;
+constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void EndCommand() {
+  const pid_t pid = gCommand;
+  if (pid <= 0) return;
+  kill(-pid, SIGKILL);
+  kill(pid, SIGKILL);
+}
+
+// Ends the command with its group, then this program by the same signal, as it would have
+// ended without the handler.
+void EndCommandAndDie(int sig) {
+  EndCommand();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
 
 struct FreeDeleter {
   void operator()(void* p) const { std::free(p); }
@@ -135,7 +159,9 @@ int main(int argc, char** argv) {
   char** command = argv + i + 1;
   const char* self = argv[0];
 
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
+                                                                                 xcb_disconnect);
+  xcb_connection_t* c = connection.get();
   if (xcb_connection_has_error(c)) {
     std::fprintf(stderr, "%s: cannot open the X display\n", self);
     return 1;
@@ -151,29 +177,40 @@ int main(int argc, char** argv) {
 
   const auto start = Clock::now();
   if (launch) {
+    // No interruption may come between the fork and the moment the handler knows the command.
+    sigset_t interruptions, before;
+    sigemptyset(&interruptions);
+    for (int sig : kInterruptions) sigaddset(&interruptions, sig);
+    sigprocmask(SIG_BLOCK, &interruptions, &before);
     pid = fork();
     if (pid < 0) {
       std::perror("fork");
       return 1;
     }
     if (pid == 0) {
-      // The command leads a process group of its own, so that whatever it starts can be
-      // ended with it.
-      setpgid(0, 0);
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      // A session of its own (which makes it the leader of a group of its own too), so that
+      // whatever it starts can be ended with it, and nothing this program's exit does to its
+      // own group and session reaches it. Only the child can make it: a group set from here
+      // first would make the call fail.
+      setsid();
       // The caller reads this program's output to its end: the command must not hold it.
       if (FILE* null = std::freopen("/dev/null", "w", stdout); !null) _exit(127);
       execvp(command[0], command);
       std::fprintf(stderr, "%s: cannot run %s: %s\n", self, command[0], std::strerror(errno));
       _exit(127);
     }
+    gCommand = pid;
+    struct sigaction action {};
+    action.sa_handler = EndCommandAndDie;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kInterruptions) sigaction(sig, &action, nullptr);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
   }
-  // Set here too, so that the group exists whichever of the two runs first.
-  if (launch) setpgid(pid, pid);
-  // Ends a command it started and every process of its group.
+  // Ends a command it started and every process of its group (before the child has made its
+  // session, the child alone is all there is).
   auto end = [&] {
-    if (!launch) return;
-    kill(-pid, SIGKILL);
-    kill(pid, SIGKILL);
+    if (launch) EndCommand();
   };
   const std::string who = launch ? std::string(command[0]) : "process " + std::to_string(pid);
   const int ended = int(syscall(SYS_pidfd_open, pid, 0));
