@@ -78,6 +78,40 @@ size_t Utf8Length(unsigned char lead) {
 
 size_t OneByte(unsigned char) { return 1; }
 
+// The character a UTF-8 sequence of valid length holds.
+char32_t Utf8CodePoint(QByteArrayView bytes) {
+  if (bytes.isEmpty()) return 0xFFFD;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const qsizetype length = qsizetype(Utf8Length(lead));
+  if (bytes.size() != length) return 0xFFFD;
+  if (length == 1) return lead < 0x80 ? lead : 0xFFFD;
+  char32_t c = lead & (0x7F >> length);
+  for (qsizetype i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+  return c;
+}
+
+// Whether a character shows nothing by itself, so that the user can be told of it only by its
+// code: controls, format characters (byte order mark, zero-width space, word joiner,
+// direction marks), every space but the ordinary and the full-width one, the separators of
+// lines and paragraphs, the other characters the Unicode standard ignores by default
+// (variation selectors, fillers), and code points that hold no character.
+bool ShowsNothing(char32_t c) {
+  if (c == U' ' || c == U'\u3000') return false;
+  if ((c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180F) ||
+      c == 0x034F || c == 0x17B4 || c == 0x17B5 || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0)
+    return true;
+  switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+  }
+}
+
 // ---- Fields -----------------------------------------------------------------------------
 
 struct Field {
@@ -201,7 +235,10 @@ std::optional<Cp932Text> ConvertToCp932(const QString& text) {
   Cp932Text out;
   out.bytes = cv.convert(utf8, QByteArrayLiteral("?"), &Utf8Length, &skipped);
   for (const auto& [offset, length] : skipped) {
-    const QString c = QString::fromUtf8(utf8.mid(offset, length));
+    // Built from its code, not decoded: every decoder of Qt's takes a byte order mark for one.
+    const char32_t code = Utf8CodePoint(QByteArrayView(utf8).sliced(offset, length));
+    const QChar units[] = {QChar(QChar::highSurrogate(code)), QChar(QChar::lowSurrogate(code))};
+    const QString c = QChar::requiresSurrogates(code) ? QString(units, 2) : QString(QChar(char16_t(code)));
     if (!out.unencodable.contains(c)) out.unencodable += c;
   }
   return out;
@@ -220,7 +257,15 @@ QString UnencodableReason(const QString& characters) {
   int count = 0;
   for (qsizetype i = 0; i < characters.size(); ++count) {
     const qsizetype length = characters[i].isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
-    if (count < kNamed) named += u'「' + characters.mid(i, length) + u'」';
+    if (count < kNamed) {
+      // One that shows nothing would leave empty brackets: it is named by its code.
+      const char32_t code =
+          length == 2 ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
+      const QString shown =
+          ShowsNothing(code) ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+                             : characters.mid(i, length);
+      named += u'「' + shown + u'」';
+    }
     i += length;
   }
   if (count > kNamed) named += QStringLiteral("など");

@@ -371,6 +371,56 @@ TEST_F(ProgramFileTest, CharactersCp932CannotHoldAreRefused) {
   EXPECT_EQ(s().ui.memo, QStringLiteral("～"));
 }
 
+// Every character the conversion cannot hold refuses the save, in the memo and in an icon's
+// parameters alike, whatever it is: a byte order mark too, which a decoder of its bytes would
+// drop. One that shows nothing is named by its code, since empty brackets tell the user nothing.
+TEST_F(ProgramFileTest, EveryCharacterCp932CannotHoldIsRefusedAndNamedInvisibleOnesByCode) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("p.tbk"));
+  ASSERT_TRUE(WriteProgramFile(t.ed, path).ok);
+  const QByteArray old = Contents(path);
+  const QString memo = s().ui.memo;
+  const QString palam = QStringLiteral("00 1=中 &H00FFFFFF");
+  struct Case {
+    const char* what;
+    QString memo;
+    QString palam;
+    QString named;
+  };
+  const Case cases[] = {
+      {"a byte order mark starting the memo", QStringLiteral("\uFEFFab\r\ncd"), palam, QStringLiteral("「U+FEFF」")},
+      {"a byte order mark starting a line", QStringLiteral("ab\r\n\uFEFFcd"), palam, QStringLiteral("「U+FEFF」")},
+      {"a byte order mark inside a line", QStringLiteral("ab\uFEFFcd"), palam, QStringLiteral("「U+FEFF」")},
+      {"a zero-width space", QStringLiteral("a\u200Bb"), palam, QStringLiteral("「U+200B」")},
+      {"a word joiner", QStringLiteral("a\u2060b"), palam, QStringLiteral("「U+2060」")},
+      {"a no-break space and a variation selector", QStringLiteral("a\u00A0b\u2764\uFE0F"), palam,
+       QStringLiteral("「U+00A0」「❤」「U+FE0F」")},
+      {"a visible one", QStringLiteral("ロボ😀"), palam, QStringLiteral("「😀」")},
+      {"a byte order mark in a parameter", memo, QStringLiteral("00 1=\uFEFF中 &H00FFFFFF"), QStringLiteral("「U+FEFF」")},
+      {"a zero-width space in a parameter", memo, QStringLiteral("00 1=中\u200B &H00FFFFFF"), QStringLiteral("「U+200B」")},
+      {"a visible one in a parameter", memo, QStringLiteral("00 1=中😀 &H00FFFFFF"), QStringLiteral("「😀」")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearProgram(t.ed);
+    Place(2, CellNumber(4, 4), c.palam);
+    s().DrowPoint = 3;
+    s().ui.memo = c.memo;
+    s().SheetModified[0] = 1;
+    const auto r = WriteProgramFile(t.ed, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("ファイルに保存できない文字が有ります　　\r") + c.named +
+                           QStringLiteral("を消してから保存してください。"));
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_FALSE(WriteProgramFile(t.ed, dir.filePath(QStringLiteral("new.tbk"))).ok);
+    EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("p.tbk")});
+    EXPECT_EQ(s().ui.memo, c.memo);
+    EXPECT_EQ(s().SheetModified[0], 1);
+    EXPECT_FALSE(ProgramFileBytes(s()).has_value());
+  }
+}
+
 // A memo line is saved only if it reads back as it is. A double quote cannot be quoted in
 // this format: a line that needs quotes (a comma, blanks at its ends) or begins with one
 // would come back otherwise, and may take the lines after it along; the save is refused and
