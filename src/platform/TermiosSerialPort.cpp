@@ -176,7 +176,9 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
   // pseudo-terminal, /dev/tty and the consoles are the user's own screen). The path is
   // followed once: the file it names is held by a descriptor that opens nothing (O_PATH) and
   // judged through it, and that very file is then opened through the descriptor, so a link
-  // changed in between cannot bring another device in.
+  // changed in between cannot bring another device in. Where /proc is not mounted (a minimal
+  // container) no descriptor can be opened again: the path itself is opened, and the check
+  // after the open still refuses any device but the one judged.
   int held;
   do {
     held = ::open(file.constData(), O_PATH | O_CLOEXEC);
@@ -190,11 +192,19 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
   }
   const dev_t checked = st.st_rdev;
   const QByteArray heldFile = "/proc/self/fd/" + QByteArray::number(held);
-  int fd;
-  do {
-    fd = ::open(heldFile.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  const int openError = errno;
+  auto openReadWrite = [](const QByteArray& name) {
+    int opened;
+    do {
+      opened = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    } while (opened < 0 && errno == EINTR);
+    return opened;
+  };
+  int fd = openReadWrite(heldFile);
+  int openError = errno;
+  if (fd < 0 && openError == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+    fd = openReadWrite(file);
+    openError = errno;
+  }
   ::close(held);
   if (fd < 0) return fail(openError);
   // The device opened must be the one checked, not one put in its place since.

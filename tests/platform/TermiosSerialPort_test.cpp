@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -342,6 +345,42 @@ TEST_F(PtyPort, ALinkSwitchedWhileThePortOpensNeverOpensAnotherDevice) {
   }
   EXPECT_GT(opened, 0) << "the slave never opened";
   EXPECT_GT(refused, 0) << "the link was never seen switched";
+}
+
+// Where /proc is not mounted (a minimal container or sandbox) no descriptor can be opened
+// again through it: a link to a pseudo-terminal slave still opens as a port and carries
+// bytes, and a link to a device that is no port is still refused. Tried in a child process
+// with a mount namespace of its own whose /proc is an empty folder.
+TEST_F(PtyPort, APortOpensWhereProcIsNotMounted) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir_.filePath(QStringLiteral("COM2"))));
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  const QByteArray emptyPath = QFile::encodeName(empty.path());
+  enum : int { kOpened = 0, kNotOpened = 1, kProcStillThere = 2, kOtherOpened = 3, kNoNamespace = 77 };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(emptyPath.constData(), "/proc", nullptr, MS_BIND, nullptr) != 0)
+      ::_exit(kNoNamespace);
+    if (::access("/proc/self/fd", F_OK) == 0) ::_exit(kProcStillThere);
+    TermiosSerialPort port{SerialPortNames(dir_.path())};
+    if (port.open(2).opened()) ::_exit(kOtherOpened);
+    if (!port.open(1).opened() || port.write("ok") != 2) ::_exit(kNotOpened);
+    ::_exit(kOpened);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  switch (WEXITSTATUS(status)) {
+    case kNoNamespace: GTEST_SKIP() << "no mount namespace of its own can be made here (it needs root)";
+    case kProcStillThere: FAIL() << "/proc was still seen in the child's namespace";
+    case kOtherOpened: FAIL() << "a link to /dev/null was opened as a port";
+    case kNotOpened: FAIL() << "the pseudo-terminal slave did not open as a port without /proc";
+    default: break;
+  }
+  EXPECT_EQ(WEXITSTATUS(status), kOpened);
+  EXPECT_EQ(FromPort(2), "ok");
 }
 
 // The kernel's list as a machine shows it (/proc/tty/drivers): the driver's type tells a
