@@ -470,6 +470,7 @@ class MultiLineTextBox::Edit : public QPlainTextEdit {
   void keepOffSeams();
   bool moveOnTheLine(QTextCursor::MoveOperation op, QTextCursor::MoveMode mode);
   bool deleteOnTheLine(KeyKind kind);
+  bool removeSelection(QTextCursor c);
   bool deleteToLineEnd();
   // Gives the box the cursor as a key of Qt's would leave it.
   void place(const QTextCursor& c);
@@ -603,8 +604,7 @@ bool MultiLineTextBox::Edit::moveOnTheLine(QTextCursor::MoveOperation op, QTextC
 
 bool MultiLineTextBox::Edit::deleteOnTheLine(KeyKind kind) {
   QTextCursor c = textCursor();
-  // A selection is removed whole, and its ends are places of the line.
-  if (c.hasSelection()) return false;
+  if (c.hasSelection()) return removeSelection(c);
   const QTextDocument* doc = document();
   QTextCursor probe = c;
   probe.movePosition(kind == KeyKind::Backspace        ? QTextCursor::PreviousCharacter
@@ -638,6 +638,32 @@ bool MultiLineTextBox::Edit::deleteOnTheLine(KeyKind kind) {
     c.setPosition(to, QTextCursor::KeepAnchor);
     c.removeSelectedText();
   }
+  place(c);
+  return true;
+}
+
+// A selection is removed whole, and its ends are places of the line. Removed with the seams in
+// it, it joins the pieces at its ends into one paragraph: where that one would be longer than a
+// piece is made (a character selected across a seam), the last seam in the selection stays.
+bool MultiLineTextBox::Edit::removeSelection(QTextCursor c) {
+  const QTextDocument* doc = document();
+  const int start = c.selectionStart();
+  const int end = c.selectionEnd();
+  const QTextBlock first = doc->findBlock(start);
+  const QTextBlock last = doc->findBlock(end);
+  QTextBlock kept = last;
+  while (kept != first && !AfterSeam(kept)) kept = kept.previous();
+  const int joined = (start - first.position()) + (last.position() + last.length() - 1 - end);
+  if (kept == first || joined <= kLongLine) return false;
+  const int seam = kept.position() - 1;
+  c.beginEditBlock();
+  c.setPosition(seam + 1);
+  c.setPosition(end, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  c.setPosition(start);
+  c.setPosition(seam, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  c.endEditBlock();
   place(c);
   return true;
 }

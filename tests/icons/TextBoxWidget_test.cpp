@@ -314,6 +314,7 @@ struct KeysCase {
   const char* what;
   std::vector<QKeyCombination> keys;
   QString typed;  // after the keys
+  bool deletesOneCharacter = false;  // and so never a seam: the pieces would grow past their length
 };
 
 std::vector<KeysCase> KeysToTry() {
@@ -329,14 +330,14 @@ std::vector<KeysCase> KeysToTry() {
       {"Shift+Left three times, then a letter",
        {shift | Qt::Key_Left, shift | Qt::Key_Left, shift | Qt::Key_Left},
        QStringLiteral("x")},
-      {"Shift+Right, then Delete", {shift | Qt::Key_Right, Qt::Key_Delete}, {}},
-      {"Right, then Shift+Right, then Delete", {Qt::Key_Right, shift | Qt::Key_Right, Qt::Key_Delete}, {}},
+      {"Shift+Right, then Delete", {shift | Qt::Key_Right, Qt::Key_Delete}, {}, true},
+      {"Right, then Shift+Right, then Delete", {Qt::Key_Right, shift | Qt::Key_Right, Qt::Key_Delete}, {}, true},
       {"Ctrl+Delete", {ctrl | Qt::Key_Delete}, {}},
       {"Right, then Ctrl+Delete", {Qt::Key_Right, ctrl | Qt::Key_Delete}, {}},
       {"Ctrl+Backspace", {ctrl | Qt::Key_Backspace}, {}},
       {"Left, then Ctrl+Backspace", {Qt::Key_Left, ctrl | Qt::Key_Backspace}, {}},
-      {"Backspace", {Qt::Key_Backspace}, {}},
-      {"Delete", {Qt::Key_Delete}, {}},
+      {"Backspace", {Qt::Key_Backspace}, {}, true},
+      {"Delete", {Qt::Key_Delete}, {}, true},
       {"Shift+Ctrl+Right, then a letter", {shift | ctrl | Qt::Key_Right}, QStringLiteral("x")},
       {"Shift+Ctrl+Left, then Backspace", {shift | ctrl | Qt::Key_Left, Qt::Key_Backspace}, {}},
   };
@@ -433,6 +434,9 @@ TEST_P(KeysAtASeam, ActAsOnTheLineAsItIs) {
         EXPECT_EQ(InLine(doc, c.anchor()), plain.textCursor().anchor()) << what;
         EXPECT_FALSE(BeforeASeam(doc, c.position()) || BeforeASeam(doc, c.anchor())) << what;
         EXPECT_EQ(edits > 0, plain.toPlainText() != before) << what;
+        if (k.deletesOneCharacter) {
+          EXPECT_EQ(Seams(doc).size(), seams.size()) << what << ": a seam went with the character";
+        }
       }
     }
   }
