@@ -218,6 +218,13 @@ TEST(MemoBoxLongLines, EditsWherePiecesMeetActOnTheWholeLine) {
          m.type("q");
        },
        [](QString t, qsizetype s, qsizetype) { return t.replace(s - 3, 6, QStringLiteral("q")); }},
+      {"the last character of a piece selected across the seam, then Delete",
+       [](MemoBox& m) {
+         m.cursorAt(m.piece(1).position() - 2);
+         QTest::keyClick(m.edit(), Qt::Key_Right, Qt::ShiftModifier);
+         QTest::keyClick(m.edit(), Qt::Key_Delete);
+       },
+       [](QString t, qsizetype s, qsizetype) { return t.remove(s - 1, 1); }},
       // An emptied piece follows the seam directly: what is typed there is text like any.
       {"a piece emptied, then two lines typed into it",
        [](MemoBox& m) {
