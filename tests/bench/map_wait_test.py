@@ -63,17 +63,22 @@ class MapWait(unittest.TestCase):
         return r
 
     def helper_pid(self):
+        # The helper's pid, then the script's own.
         with open(self.helper) as f:
-            pid = int(f.read())
-        # A failing run must not leave its helper behind either.
-        self.addCleanup(lambda: state(pid) and os.kill(pid, signal.SIGKILL))
-        return pid
+            pids = [int(p) for p in f.read().split()]
+        # A failing run must not leave them behind either.
+        for pid in pids:
+            self.addCleanup(lambda pid=pid: state(pid) and os.kill(pid, signal.SIGKILL))
+        return pids[0]
 
     def test_a_command_stopped_at_its_window_outlives_map_wait(self):
         r = self.run_map_wait('--stop', 'bare window', BARE)
+        fields = r.stdout.split()
+        # Ended whatever comes of the checks: a window left stopped would outlast the test.
+        if len(fields) == 4:
+            self.addCleanup(end_group, int(fields[2]))
         self.assertEqual(r.returncode, 0, r.stderr)
-        pid = int(r.stdout.split()[2])
-        self.addCleanup(end_group, pid)
+        pid = int(fields[2])
         # Still stopped once map_wait has gone: no hang-up and no continue came with its exit.
         self.assertEqual(state(pid), 'T')
         with open(f'/proc/{pid}/status') as f:
@@ -86,8 +91,8 @@ class MapWait(unittest.TestCase):
     def test_a_script_is_ended_with_all_it_started_on_every_failure(self):
         cases = [
             ('a window of another process',
-             'sleep 300 & echo $! > "$1"; "$2" & wait', 'did not map the window named "bare window": process'),
-            ('the script ends first', 'sleep 300 & echo $! > "$1"; exit 3', 'exited with status 3 before'),
+             'sleep 300 & echo $! $$ > "$1"; "$2" & wait', 'did not map the window named "bare window": process'),
+            ('the script ends first', 'sleep 300 & echo $! $$ > "$1"; exit 3', 'exited with status 3 before'),
         ]
         for what, script, message in cases:
             with self.subTest(what):
@@ -106,7 +111,7 @@ class MapWait(unittest.TestCase):
                 if os.path.exists(self.helper):
                     os.remove(self.helper)
                 p = subprocess.Popen([MAP_WAIT, '--timeout', '60', 'bare window', 'bash', '-c',
-                                      'sleep 300 & echo $! > "$1"; exec sleep 301', 'script', self.helper],
+                                      'sleep 300 & echo $! $$ > "$1"; exec sleep 301', 'script', self.helper],
                                      env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 deadline = time.monotonic() + 30
                 while not os.path.exists(self.helper) or os.path.getsize(self.helper) == 0:
