@@ -179,10 +179,14 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
   // changed in between cannot bring another device in. Where /proc is not mounted (a minimal
   // container) no descriptor can be opened again: the path itself is opened, and the check
   // after the open still refuses any device but the one judged.
-  int held;
-  do {
-    held = ::open(file.constData(), O_PATH | O_CLOEXEC);
-  } while (held < 0 && errno == EINTR);
+  auto openAgainOnSignal = [](const QByteArray& name, int flags) {
+    int opened;
+    do {
+      opened = ::open(name.constData(), flags);
+    } while (opened < 0 && errno == EINTR);
+    return opened;
+  };
+  const int held = openAgainOnSignal(file, O_PATH | O_CLOEXEC);
   if (held < 0) return fail(errno);
   struct stat st {};
   if (::fstat(held, &st) != 0 || !S_ISCHR(st.st_mode) ||
@@ -192,17 +196,11 @@ SerialPort::OpenResult TermiosSerialPort::open(int n) {
   }
   const dev_t checked = st.st_rdev;
   const QByteArray heldFile = "/proc/self/fd/" + QByteArray::number(held);
-  auto openReadWrite = [](const QByteArray& name) {
-    int opened;
-    do {
-      opened = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    } while (opened < 0 && errno == EINTR);
-    return opened;
-  };
-  int fd = openReadWrite(heldFile);
+  constexpr int kPortFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+  int fd = openAgainOnSignal(heldFile, kPortFlags);
   int openError = errno;
   if (fd < 0 && openError == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
-    fd = openReadWrite(file);
+    fd = openAgainOnSignal(file, kPortFlags);
     openError = errno;
   }
   ::close(held);
